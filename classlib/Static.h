@@ -1,0 +1,6 @@
+// CStatic: a static text control.
+#pragma once
+
+#include "classlib/Wnd.h"
+
+class CStatic : public CWnd {};
