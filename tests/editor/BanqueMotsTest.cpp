@@ -130,6 +130,10 @@ TEST(MasqueAlphabet, EcrireEtLire)
     EXPECT_TRUE(relu.Lire(in));
     EXPECT_EQ(relu.RetourneAlphabet(), "ab");
     EXPECT_EQ(Octets(relu.RetourneBits()), B("\x02", 1));
+
+    std::istringstream abime(B("\xFF\xFF\xFF\xFF" "ab", 6), std::ios::binary);
+    EXPECT_FALSE(relu.Lire(abime));
+    EXPECT_EQ(relu.RetourneAlphabet(), "");
 }
 
 class FichiersBanque : public ::testing::Test {

@@ -154,4 +154,42 @@ TEST(ListeEntiers, ValeursNegatives)
     EXPECT_EQ(out.str(), B("\x02\0\0\0\xFF\xFF\xFF\xFF\0\0\0\x80", 12));
 }
 
+TEST(ListesTypees, FluxAbimes)
+{
+    CElementCours e;
+    e.FixerType(1);
+    e.FixerTexte("abc");
+    std::ostringstream o(std::ios::binary);
+    e.Ecrire(o);
+    const std::string record = o.str();
+    const struct { const char* nom; std::string octets; bool ok; int32_t nombre; } elements[] = {
+        {"vide", "", false, 0},
+        {"compte tronque", B("\x01\0", 2), false, 0},
+        {"compte -1", B("\xFF\xFF\xFF\xFF", 4) + record, true, 0},
+        {"compte enorme", B("\xFF\xFF\xFF\x7F", 4) + record, false, 2},
+        {"element tronque", B("\x01\0\0\0", 4) + record.substr(0, 12), false, 1},
+        {"version 0", B("\x02\0\0\0\0", 5) + record, true, 2},
+    };
+    for (const auto& c : elements) {
+        CSequenceElements s;
+        s.Ajouter(e);
+        std::istringstream in(c.octets, std::ios::binary);
+        EXPECT_EQ(s.Lire(in), c.ok) << c.nom;
+        EXPECT_EQ(s.Nombre(), c.nombre) << c.nom;
+    }
+
+    const struct { const char* nom; std::string octets; bool ok; size_t nombre; } entiers[] = {
+        {"compte -1", B("\xFF\xFF\xFF\xFF\x01\0\0\0", 8), true, 0},
+        {"compte enorme", B("\xFF\xFF\xFF\x7F\x01\0\0\0", 8), false, 2},
+        {"valeur tronquee", B("\x02\0\0\0\x01\0\0\0\x02", 9), false, 2},
+    };
+    for (const auto& c : entiers) {
+        CListeEntiers l;
+        l.m_items = {9};
+        std::istringstream in(c.octets, std::ios::binary);
+        EXPECT_EQ(l.Lire(in), c.ok) << c.nom;
+        EXPECT_EQ(l.m_items.size(), c.nombre) << c.nom;
+    }
+}
+
 }  // namespace
