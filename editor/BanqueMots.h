@@ -1,0 +1,29 @@
+// Files of a word bank, all on one base path: the word list, its alphabet and
+// the letter-mask index of its words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Extensions of a bank's files.
+extern const char FichierListeMots[];     // ".dlm": text, one word per line, CR LF after each
+extern const char FichierAlphabet[];      // ".dal": the alphabet as one ChaineBinaire
+extern const char FichierIndexMasques[];  // ".dim": one mask of ceil(n / 8) bytes per word
+
+// Every distinct byte of a word-list file read in text mode, LF excepted, in
+// ascending signed order; "" when the file does not open or holds only line ends.
+std::string ExtraireAlphabetFichier(const std::string& chemin);
+
+// Word list in text mode, every word followed by a line end. False when the file does not open.
+bool EcrireFichierListeMots(const std::string& chemin, const std::vector<std::string>& mots);
+
+// Words of a list file: a line ends at LF, a CR before it is dropped, a last line
+// without line end is still a word. False when the file does not open.
+bool LireFichierListeMots(const std::string& chemin, std::vector<std::string>& mots);
+
+// The alphabet as one ChaineBinaire. False when the file does not open.
+bool EcrireFichierAlphabet(const std::string& chemin, const std::string& alphabet);
+
+// One mask per word, in list order, against the alphabet. False when the file does not open.
+bool EcrireFichierIndexMasques(const std::string& chemin, const std::string& alphabet,
+                               const std::vector<std::string>& mots);
