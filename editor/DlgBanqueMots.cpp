@@ -1,0 +1,239 @@
+#include "editor/DlgBanqueMots.h"
+
+#include <vector>
+
+#include "classlib/BoiteMessage.h"
+#include "editor/BanqueMots.h"
+#include "editor/EnregistrementBanque.h"
+#include "editor/Ressources.h"
+#include "settings/TableChainesIds.h"
+
+namespace {
+const char ExtensionSauvegarde[] = ".dbk";
+}
+
+CDlgBanqueMots::CDlgBanqueMots(CWnd* parent, const std::string& nomBanque)
+    : CDialog(IDD_BANQUE_MOTS, parent), m_parametres(""), m_nomBanque(nomBanque)
+{
+}
+
+void CDlgBanqueMots::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_LISTE_MOTS, m_listeMots);
+    DDX_Control(pDX, IDC_SAISIE_MOT, m_saisieMot);
+    DDX_Control(pDX, IDC_NOM_BANQUE, m_etiquetteBanque);
+}
+
+std::string CDlgBanqueMots::BaseBanque()
+{
+    if (m_nomBanque.empty())
+        return m_parametres.RetourneBanqueMots();
+    return m_parametres.RetourneRepBanqueMots() + "\\" + m_nomBanque;
+}
+
+void CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
+{
+    std::vector<std::string> mots;
+    if (!LireFichierListeMots(chemin, mots))
+        return;
+    m_listeMots.ResetContent();
+    for (const std::string& mot : mots)
+        m_listeMots.AddString(mot);
+    m_listeMots.SetFocus();
+}
+
+BOOL CDlgBanqueMots::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    GetWindowText(m_legende);
+
+    // The standard list as it was the first time a bank was opened; never overwritten.
+    const std::string standard = m_parametres.RetourneBanqueMots();
+    CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
+
+    RemplirDepuis(BaseBanque() + FichierListeMots);
+    m_etiquetteBanque.SetWindowText(m_nomBanque);
+    m_modifie = false;
+    return FALSE;
+}
+
+BOOL CDlgBanqueMots::OnCmdMsg(UINT id, UINT code)
+{
+    if (code == BN_CLICKED) {
+        switch (id) {
+        case IDC_INSERER: OnInserer(); return TRUE;
+        case IDC_EDITER: OnEditer(); return TRUE;
+        case IDC_SUPPRIMER: OnSupprimer(); return TRUE;
+        case IDC_FERMER: OnFermer(); return TRUE;
+        case IDC_RECUPERER: OnRecuperer(); return TRUE;
+        case IDC_AIDE: OnAide(); return TRUE;
+        default: break;
+        }
+    }
+    if (id == IDC_LISTE_MOTS && code == LBN_DBLCLK) {
+        OnEditer();
+        return TRUE;
+    }
+    return CDialog::OnCmdMsg(id, code);
+}
+
+BOOL CDlgBanqueMots::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == ID_HELP) {
+        std::string fichier = m_parametres.RetourneCheminFichierDL();
+        const size_t point = fichier.find_last_of('.');
+        fichier = (point == std::string::npos ? std::string() : fichier.substr(0, point + 1)) + "hlp";
+        DemanderAide(m_hWnd, fichier, HELP_CONTEXT, IDH_BANQUE_MOTS);
+        return FALSE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CDlgBanqueMots::AfficherAide()
+{
+    OnCommand(ID_HELP, 0);
+}
+
+void CDlgBanqueMots::OnAide()
+{
+    AfficherAide();
+}
+
+void CDlgBanqueMots::DeselectionnerTout()
+{
+    const int n = m_listeMots.GetSelCount();
+    if (n <= 0)
+        return;
+    std::vector<int> choisis(static_cast<size_t>(n));
+    const int lus = m_listeMots.GetSelItems(n, choisis.data());
+    for (int i = 0; i < lus; ++i)
+        m_listeMots.SetSel(choisis[static_cast<size_t>(i)], FALSE);
+}
+
+void CDlgBanqueMots::OnInserer()
+{
+    CString texte;
+    m_saisieMot.GetWindowText(texte);
+    m_saisieMot.SetWindowText("");
+    m_listeMots.SetFocus();
+    if (texte.empty())
+        return;
+    if (texte.find(' ') != std::string::npos) {
+        CString message;
+        message.LoadString(IDS_ESPACE_DANS_MOT);
+        MessageBox(message, m_legende, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int n = m_listeMots.GetCount();
+    for (int i = 0; i < n; ++i) {
+        CString ligne;
+        m_listeMots.GetText(i, ligne);
+        if (ligne == texte)
+            return;
+    }
+    const int index = m_listeMots.AddString(texte);
+    m_listeMots.SetSel(index, TRUE);
+    m_modifie = true;
+}
+
+void CDlgBanqueMots::OnEditer()
+{
+    const int n = m_listeMots.GetSelCount();
+    if (n <= 0)
+        return;
+    std::vector<int> choisis(static_cast<size_t>(n));
+    if (m_listeMots.GetSelItems(n, choisis.data()) <= 0)
+        return;
+    const int premier = choisis[0];
+    CString texte;
+    m_listeMots.GetText(premier, texte);
+    m_saisieMot.SetWindowText(texte);
+    m_saisieMot.SetFocus();
+    m_saisieMot.PostMessage(WM_KEYDOWN, VK_END, 0);
+    DeselectionnerTout();
+    m_listeMots.SetSel(premier, TRUE);
+}
+
+void CDlgBanqueMots::OnSupprimer()
+{
+    const int n = m_listeMots.GetSelCount();
+    if (n <= 0)
+        return;
+    CString question;
+    question.LoadString(n == 1 ? IDS_SUPPRIMER_MOT : IDS_SUPPRIMER_MOTS);
+    if (MessageBox(question, m_legende, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    m_modifie = true;
+    std::vector<int> choisis(static_cast<size_t>(n));
+    const int lus = m_listeMots.GetSelItems(n, choisis.data());
+    for (int i = lus - 1; i >= 0; --i)
+        m_listeMots.DeleteString(choisis[static_cast<size_t>(i)]);
+}
+
+void CDlgBanqueMots::OnRecuperer()
+{
+    RemplirDepuis(m_parametres.RetourneBanqueMots() + ExtensionSauvegarde);
+    m_modifie = true;
+}
+
+void CDlgBanqueMots::OnFermer()
+{
+    if (m_modifie) {
+        CString question;
+        question.LoadString(IDS_ENREGISTRER_MODIFICATIONS);
+        if (MessageBox(question, m_legende, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            const int n = m_listeMots.GetCount();
+            std::vector<std::string> mots;
+            for (int i = 0; i < n; ++i) {
+                CString ligne;
+                m_listeMots.GetText(i, ligne);
+                mots.push_back(ligne);
+            }
+            const std::string echec = EnregistrerBanque(BaseBanque(), mots);
+            if (!echec.empty()) {
+                CString format, message;
+                format.LoadString(IDS_CREATION_FICHIER_IMPOSSIBLE);
+                message.Format(format.c_str(), echec.c_str());
+                MessageBox(message, m_legende, MB_OK | MB_ICONHAND);
+            }
+        }
+    }
+    EndDialog(0);
+}
+
+void CDlgBanqueMots::OnOK()
+{
+    const HWND focus = ::GetFocus();
+    if (focus && focus == m_listeMots.m_hWnd)
+        OnEditer();
+    else if (focus && focus == m_saisieMot.m_hWnd)
+        OnInserer();
+}
+
+void CDlgBanqueMots::OnCancel()
+{
+    const HWND focus = ::GetFocus();
+    if (focus && focus == m_listeMots.m_hWnd) {
+        DeselectionnerTout();
+    } else if (focus && focus == m_saisieMot.m_hWnd) {
+        m_saisieMot.SetWindowText("");
+        m_listeMots.SetFocus();
+    }
+}
+
+int CDlgBanqueMots::OnVKeyToItem(UINT touche, HWND, UINT)
+{
+    if (touche == VK_DELETE)
+        OnSupprimer();
+    return -1;
+}
+
+BOOL CDlgBanqueMots::OnSysCommand(UINT commande, LPARAM)
+{
+    if (commande == SC_CLOSE) {
+        OnFermer();
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,50 @@
+// The dialog in which the teacher edits the word list of one bank (template 131).
+#pragma once
+
+#include <string>
+
+#include "classlib/Dialog.h"
+#include "classlib/Edit.h"
+#include "classlib/ListBox.h"
+#include "classlib/Static.h"
+#include "settings/ParametresRegistre.h"
+
+class CDlgBanqueMots : public CDialog {
+public:
+    // An empty bank name opens the standard bank (the path of the setting BanqueMots).
+    CDlgBanqueMots(CWnd* parent, const std::string& nomBanque);
+    ~CDlgBanqueMots() override = default;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Opens the help topic of the word-bank editor.
+    virtual void AfficherAide();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCmdMsg(UINT id, UINT code) override;
+    BOOL OnSysCommand(UINT commande, LPARAM position) override;
+    int OnVKeyToItem(UINT touche, HWND liste, UINT index) override;
+
+    void OnInserer();
+    void OnEditer();
+    void OnSupprimer();
+    void OnRecuperer();
+    void OnFermer();
+    void OnAide();
+    void DeselectionnerTout();
+
+    // Base path of the bank's files, without extension.
+    std::string BaseBanque();
+    void RemplirDepuis(const std::string& chemin);
+
+    CParametresRegistre m_parametres;
+    CStatic m_etiquetteBanque;
+    CEdit m_saisieMot;
+    CListBox m_listeMots;
+    CString m_legende;
+    bool m_modifie = false;
+    std::string m_nomBanque;
+};

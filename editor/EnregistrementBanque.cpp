@@ -1,0 +1,80 @@
+#include "editor/EnregistrementBanque.h"
+
+#include <windows.h>
+
+#include "editor/BanqueMots.h"
+
+namespace {
+
+// Suffix of the files being written, beside the files they replace.
+const char SuffixeTemporaire[] = ".tmp";
+
+void SupprimerFichier(const std::string& chemin)
+{
+    SetFileAttributesA(chemin.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(chemin.c_str());
+}
+
+// An existing file that could not be replaced (read-only, or held open by another program).
+bool RemplacementPossible(const std::string& chemin)
+{
+    const DWORD attributs = GetFileAttributesA(chemin.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES)
+        return true;
+    if (attributs & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    HANDLE h = CreateFileA(chemin.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(h);
+    return true;
+}
+
+// A file written in full has exactly the expected size: a short write (full disk) does not.
+bool TailleExacte(const std::string& chemin, unsigned long long attendue)
+{
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d))
+        return false;
+    return ((static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow) == attendue;
+}
+
+}  // namespace
+
+std::string EnregistrerBanque(const std::string& base, const std::vector<std::string>& mots)
+{
+    const std::string finals[3] = {base + FichierListeMots, base + FichierAlphabet, base + FichierIndexMasques};
+    std::string temporaires[3];
+    for (int i = 0; i < 3; ++i) {
+        temporaires[i] = finals[i] + SuffixeTemporaire;
+        SupprimerFichier(temporaires[i]);
+    }
+    auto echec = [&](int i) {
+        for (const std::string& t : temporaires)
+            SupprimerFichier(t);
+        return finals[i];
+    };
+
+    unsigned long long tailleListe = 0;
+    for (const std::string& mot : mots)
+        tailleListe += mot.size() + 2;  // CR LF after every word
+    if (!EcrireFichierListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
+        return echec(0);
+    const std::string alphabet = ExtraireAlphabetFichier(temporaires[0]);
+    if (alphabet.empty())
+        return echec(0);
+    if (!EcrireFichierAlphabet(temporaires[1], alphabet) || !TailleExacte(temporaires[1], 4 + alphabet.size()))
+        return echec(1);
+    const unsigned long long tailleMasque = (alphabet.size() + 7) / 8;
+    if (!EcrireFichierIndexMasques(temporaires[2], alphabet, mots) ||
+        !TailleExacte(temporaires[2], mots.size() * tailleMasque))
+        return echec(2);
+
+    for (int i = 0; i < 3; ++i)
+        if (!RemplacementPossible(finals[i]))
+            return echec(i);
+    for (int i = 0; i < 3; ++i)
+        if (!MoveFileExA(temporaires[i].c_str(), finals[i].c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return echec(i);
+    return "";
+}
