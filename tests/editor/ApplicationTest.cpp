@@ -1,0 +1,98 @@
+// The password gate of the start-up, with the real dialogs run modally.
+#include "editor/Application.h"
+
+#include <gtest/gtest.h>
+
+#include "classlib/Wnd.h"
+#include "editor/MotDePasse.h"
+#include "editor/Ressources.h"
+#include "tests/editor/InstallationEssai.h"
+#include "tests/editor/PiloteDialogue.h"
+
+namespace {
+
+using essai_editeur::InstallationEssai;
+
+class Demarrage : public InstallationEssai {
+protected:
+    void FixerMotDePasse(const std::string& motDePasse)
+    {
+        CMotDePasseGestion m;
+        m.FixerMotDePasse(motDePasse);
+        m.Sauvegarder();
+    }
+
+    // Runs InitInstance; `saisie` is typed into the password dialog, or the dialog is
+    // cancelled when it is null. Answers whether the main dialog opened.
+    bool Demarrer(const char* saisie, bool motDePasseDemande)
+    {
+        bool principalOuvert = false;
+        bool motDePasseVu = false;
+        if (motDePasseDemande) {
+            m_pilote.Etape([&] {
+                HWND d = PiloteDialogue::Dialogue(IDC_MOT_DE_PASSE);
+                ASSERT_NE(d, nullptr);
+                motDePasseVu = true;
+                if (saisie) {
+                    SetDlgItemTextA(d, IDC_MOT_DE_PASSE, saisie);
+                    Cliquer(d, IDOK);
+                } else {
+                    Touche(GetDlgItem(d, IDC_MOT_DE_PASSE), VK_ESCAPE);
+                }
+            });
+        }
+        m_pilote.Etape([&] {
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_MOT_DE_PASSE), nullptr);
+            HWND d = PiloteDialogue::Dialogue(IDC_LISTE_BANQUES);
+            principalOuvert = d != nullptr;
+            if (d) {
+                EXPECT_EQ(AfxGetApp()->m_pMainWnd->m_hWnd, d);
+                Cliquer(d, IDOK);  // "&Quitter"
+            }
+        });
+        CApplication application;
+        const BOOL resultat = m_pilote.Executer([&] { return application.InitInstance(); });
+        EXPECT_FALSE(resultat);
+        EXPECT_EQ(application.m_pMainWnd, nullptr);
+        EXPECT_EQ(motDePasseVu, motDePasseDemande);
+        return principalOuvert;
+    }
+
+    PiloteDialogue m_pilote;
+};
+
+TEST_F(Demarrage, MotDePasseVideOuvreLeDialoguePrincipal)
+{
+    EXPECT_TRUE(Demarrer(nullptr, false));
+    EXPECT_TRUE(m_pilote.Boites().empty());
+    EXPECT_EQ(LireFichierEntier(Usagers() + "\\GESTION.DRS"), B("\0\0\0\0", 4));
+}
+
+TEST_F(Demarrage, BonMotDePasseAuxMajusculesPres)
+{
+    FixerMotDePasse("Directeur");
+    EXPECT_TRUE(Demarrer("dIRECTEUR", true));
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+TEST_F(Demarrage, MauvaisMotDePasseMessage136SousLaLegende137)
+{
+    FixerMotDePasse("\xE9t\xE9");
+    m_pilote.Repondre(IDOK);
+    EXPECT_FALSE(Demarrer("\xC9T\xC9", true));
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    const BoiteAffichee& b = m_pilote.Boites()[0];
+    EXPECT_EQ(b.texte, "Mot de passe invalide.");
+    EXPECT_EQ(b.legende, "\xC9" "diteur de banque de mots");
+    EXPECT_EQ(b.type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(b.proprietaire, nullptr);
+}
+
+TEST_F(Demarrage, AnnulerTermineSansMessage)
+{
+    FixerMotDePasse("Directeur");
+    EXPECT_FALSE(Demarrer(nullptr, true));
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+}  // namespace

@@ -1,0 +1,363 @@
+// The word-bank dialog, run modally and driven as a teacher drives it.
+#include "editor/DlgBanqueMots.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/Ressources.h"
+#include "settings/Utilitaires.h"
+#include "tests/editor/InstallationEssai.h"
+#include "tests/editor/PiloteDialogue.h"
+
+namespace {
+
+using essai_editeur::InstallationEssai;
+using essai_editeur::ListeDlm;
+using Mots = std::vector<std::string>;
+
+const char Legende[] = "Dactylune - Banque de mots";
+
+class BanqueMots : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        EcrireFichierEntier(Standard() + ".dlm", ListeDlm({"chat", "Arbre", "zoo"}));
+        EcrireFichierEntier(Banque("anglais") + ".dlm", ListeDlm({"Bal", "\xE9t\xE9"}));
+        EcrireFichierEntier(Banque("anglais") + ".dal", "ancien alphabet");
+        EcrireFichierEntier(Banque("anglais") + ".dim", "ancien index");
+    }
+
+    // The dialog's handles, found by the first step.
+    HWND D() const { return m_dlg; }
+    HWND Liste() const { return GetDlgItem(m_dlg, IDC_LISTE_MOTS); }
+    HWND Saisie() const { return GetDlgItem(m_dlg, IDC_SAISIE_MOT); }
+
+    // Runs the dialog on the bank; the steps given are run after it opened.
+    void Ouvrir(const std::string& nom, std::vector<std::function<void()>> etapes)
+    {
+        m_pilote.Etape([this] {
+            m_dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(m_dlg, nullptr);
+        });
+        for (auto& e : etapes)
+            m_pilote.Etape([this, e] {
+                if (IsWindow(m_dlg))
+                    e();
+            });
+        CDlgBanqueMots dialogue(nullptr, nom);
+        const INT_PTR r = m_pilote.Executer([&] { return dialogue.DoModal(); });
+        EXPECT_EQ(r, 0);
+        EXPECT_TRUE(m_pilote.EtapesFinies()) << "the dialog closed before its last step";
+    }
+
+    void Ecrire(const std::string& texte) { SetWindowTextA(Saisie(), texte.c_str()); }
+    void Choisir(std::initializer_list<int> lignes)
+    {
+        SendMessageA(Liste(), LB_SETSEL, FALSE, -1);
+        for (int i : lignes)
+            SendMessageA(Liste(), LB_SETSEL, TRUE, i);
+    }
+    void Fermer() { Cliquer(D(), IDC_FERMER); }
+
+    void VerifierBoite(size_t i, const std::string& texte, UINT type)
+    {
+        ASSERT_GT(m_pilote.Boites().size(), i);
+        const BoiteAffichee& b = m_pilote.Boites()[i];
+        EXPECT_EQ(b.texte, texte);
+        EXPECT_EQ(b.legende, Legende);
+        EXPECT_EQ(b.type, type);
+        EXPECT_NE(b.proprietaire, nullptr);
+    }
+
+    PiloteDialogue m_pilote;
+    HWND m_dlg = nullptr;
+};
+
+const char Question131[] = "D\xE9sirez-vous enregistrer vos modifications ?";
+
+TEST_F(BanqueMots, OuvertureSauvegardeLaListeStandardUneFois)
+{
+    Ouvrir("anglais", {[this] {
+               EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+               EXPECT_EQ(TexteDe(GetDlgItem(D(), IDC_NOM_BANQUE)), "anglais");
+               EXPECT_EQ(GetFocus(), Liste());
+               Fermer();
+           }});
+    EXPECT_TRUE(m_pilote.Boites().empty());  // nothing changed: no question
+    EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), ListeDlm({"chat", "Arbre", "zoo"}));
+
+    EcrireFichierEntier(Standard() + ".dlm", ListeDlm({"autre"}));
+    Ouvrir("", {[this] {
+               EXPECT_EQ(Lignes(Liste()), (Mots{"autre"}));
+               EXPECT_EQ(TexteDe(GetDlgItem(D(), IDC_NOM_BANQUE)), "");
+               Fermer();
+           }});
+    EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), ListeDlm({"chat", "Arbre", "zoo"}));
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+}
+
+TEST_F(BanqueMots, ListeTrieeSansEgardALaCasseAvecLignesVides)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", "zebre\r\n\r\nArbre\nchat");
+    Ouvrir("b", {[this] {
+               EXPECT_EQ(Lignes(Liste()), (Mots{"", "Arbre", "chat", "zebre"}));
+               Fermer();
+           }});
+}
+
+TEST_F(BanqueMots, InsererEntreeEtEchapNeFermentJamais)
+{
+    m_pilote.Repondre(IDOK);   // 130
+    m_pilote.Repondre(IDNO);   // 131
+    Ouvrir("anglais", {
+        [this] { Ecrire("bal"); Touche(Saisie(), VK_RETURN); },  // Enter in the field inserts
+        [this] {
+            // A second line, beside the one that differs in case; the new one is selected.
+            const Mots lignes = Lignes(Liste());
+            ASSERT_EQ(lignes.size(), 3u);
+            EXPECT_EQ(lignes[2], "\xE9t\xE9");
+            EXPECT_EQ(EnMajuscules(lignes[0]) + EnMajuscules(lignes[1]), "BALBAL");
+            EXPECT_NE(lignes[0], lignes[1]);
+            const std::vector<int> choisis = Selection(Liste());
+            ASSERT_EQ(choisis.size(), 1u);
+            EXPECT_EQ(lignes[static_cast<size_t>(choisis[0])], "bal");
+            EXPECT_EQ(TexteDe(Saisie()), "");
+            EXPECT_EQ(GetFocus(), Liste());
+            Ecrire("Bal");
+            Cliquer(D(), IDC_INSERER);  // exactly equal: nothing
+        },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()).size(), 3u);
+            Ecrire(" tabou");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [this] {
+            VerifierBoite(0, "Il ne doit pas y avoir d'espace dans un mot !", MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(TexteDe(Saisie()), "");
+            EXPECT_EQ(Lignes(Liste()).size(), 3u);
+            Ecrire("a\tb");  // a tab is no space
+            Cliquer(D(), IDC_INSERER);
+        },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()).size(), 4u);
+            Ecrire("brouillon");
+            Touche(Saisie(), VK_ESCAPE);  // Escape in the field empties it
+        },
+        [this] {
+            EXPECT_EQ(TexteDe(Saisie()), "");
+            EXPECT_EQ(GetFocus(), Liste());
+            Choisir({0, 1});
+            Touche(Liste(), VK_ESCAPE);  // Escape in the list clears the selection
+        },
+        [this] {
+            EXPECT_TRUE(Selection(Liste()).empty());
+            Touche(Liste(), VK_RETURN);  // Enter in the list without selection: nothing
+        },
+        [this] {
+            EXPECT_TRUE(IsWindowVisible(D()));
+            PostMessageA(D(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    VerifierBoite(1, Question131, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+}
+
+TEST_F(BanqueMots, SupprimerTroisLignesAvecLaToucheSuppr)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"a", "b", "c", "d", "e"}));
+    m_pilote.Repondre(IDNO);   // 129, refused
+    m_pilote.Repondre(IDYES);  // 129
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDNO);   // 131
+    Ouvrir("b", {
+        [this] { Choisir({0, 2, 4}); Touche(Liste(), VK_DELETE); },
+        [this] {
+            VerifierBoite(0, "Voulez-vous supprimer les mots s\xE9lectionn\xE9s ?", MB_YESNO | MB_ICONQUESTION);
+            EXPECT_EQ(Lignes(Liste()).size(), 5u);
+            Touche(Liste(), VK_DELETE);
+        },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"b", "d"}));
+            Choisir({1});
+            Cliquer(D(), IDC_SUPPRIMER);
+        },
+        [this] {
+            VerifierBoite(2, "Voulez-vous supprimer le mot s\xE9lectionn\xE9 ?", MB_YESNO | MB_ICONQUESTION);
+            EXPECT_EQ(Lignes(Liste()), (Mots{"b"}));
+            Choisir({});
+            Touche(Liste(), VK_DELETE);  // nothing selected: no question
+        },
+        [this] { Fermer(); },
+    });
+    EXPECT_EQ(m_pilote.Boites().size(), 4u);
+    VerifierBoite(3, Question131, MB_YESNO | MB_ICONQUESTION);
+}
+
+TEST_F(BanqueMots, EditerParDoubleClicEtParEntree)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"alpha", "beta", "gamma"}));
+    Ouvrir("b", {
+        [this] {
+            Choisir({1});
+            RECT r;
+            SendMessageA(Liste(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+            const LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            PostMessageA(Liste(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+            PostMessageA(Liste(), WM_LBUTTONUP, 0, point);
+            PostMessageA(Liste(), WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+            PostMessageA(Liste(), WM_LBUTTONUP, 0, point);
+        },
+        [this] {
+            EXPECT_EQ(TexteDe(Saisie()), "beta");
+            EXPECT_EQ(GetFocus(), Saisie());
+            EXPECT_EQ(Lignes(Liste()).size(), 3u);  // the line stays
+            Choisir({2, 0});
+            Touche(Liste(), VK_RETURN);
+        },
+        [this] {
+            EXPECT_EQ(TexteDe(Saisie()), "alpha");  // the first selected line
+            EXPECT_EQ(Selection(Liste()), (std::vector<int>{0}));
+            EXPECT_EQ(GetFocus(), Saisie());
+            Fermer();
+        },
+    });
+    EXPECT_TRUE(m_pilote.Boites().empty());  // editing alone changes nothing
+}
+
+TEST_F(BanqueMots, RecupererSansSauvegardeDemandeQuandMeme131)
+{
+    DeleteFileA((Standard() + ".dlm").c_str());  // no standard list: no backup either
+    m_pilote.Repondre(IDNO);
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    VerifierBoite(0, Question131, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+}
+
+TEST_F(BanqueMots, RecupererChargeLaSauvegardeDansLaBanqueDuCours)
+{
+    m_pilote.Repondre(IDYES);
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Arbre", "chat", "zoo"}));
+            EXPECT_EQ(GetFocus(), Liste());
+            Fermer();
+        },
+    });
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Arbre", "chat", "zoo"}));
+}
+
+TEST_F(BanqueMots, EnregistrerLesTroisFichiersOctetPourOctet)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"zz"}));
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("b", {
+        [this] { Ecrire("\xE9t\xE9"); Touche(Saisie(), VK_RETURN); },
+        [this] { Ecrire("Bal"); Touche(Saisie(), VK_RETURN); },
+        [this] { Choisir({2}); Touche(Liste(), VK_DELETE); },  // "zz"
+        [this] { Fermer(); },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dlm"), B("\x42\x61\x6C\x0D\x0A\xE9\x74\xE9\x0D\x0A", 10));
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), B("\x05\0\0\0\xE9\x42\x61\x6C\x74", 9));
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), B("\x0E\x11", 2));
+    EXPECT_FALSE(FichierExiste(Banque("b") + ".dlm.tmp"));
+}
+
+TEST_F(BanqueMots, UnMasqueParLigneDansLOrdreDeLaListe)
+{
+    // 9 letters: two bytes a mask; the empty line has an all-zero mask.
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"abc", "", "ihg", "Def"}));
+    m_pilote.Repondre(IDYES);
+    Ouvrir("b", {
+        [this] { Ecrire("a"); Cliquer(D(), IDC_INSERER); },
+        [this] { Fermer(); },
+    });
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dlm"), ListeDlm({"", "a", "abc", "Def", "ihg"}));
+    // Alphabet D a b c e f g h i: positions 1 to 9.
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), B("\x09\0\0\0" "Dabcefghi", 13));
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"),
+              B("\x00\x00" "\x02\x00" "\x0E\x00" "\x31\x00" "\xC0\x01", 10));
+}
+
+TEST_F(BanqueMots, ListeDeLignesVidesSignale132AvecLeDlmEtGardeLaBanque)
+{
+    EcrireFichierEntier(Banque("anglais") + ".dlm", ListeDlm({"", "", "x"}));
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 131
+    m_pilote.Repondre(IDOK);   // 132
+    Ouvrir("anglais", {
+        [this] { Choisir({2}); Touche(Liste(), VK_DELETE); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"", ""}));
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 3u);
+    VerifierBoite(2,
+                  "L'application ne peut cr\xE9" "er le fichier " + Banque("anglais") +
+                      ".dlm. Les modifications ne seront pas enregistr\xE9" "es.",
+                  MB_OK | MB_ICONHAND);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"", "", "x"}));
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
+}
+
+TEST_F(BanqueMots, FichierImpossibleARemplacerLaisseLaBanqueEntiere)
+{
+    SetFileAttributesA((Banque("anglais") + ".dim").c_str(), FILE_ATTRIBUTE_READONLY);
+    m_pilote.Repondre(IDYES);
+    m_pilote.Repondre(IDOK);
+    Ouvrir("anglais", {
+        [this] { Ecrire("mer"); Cliquer(D(), IDC_INSERER); },
+        [this] { PostMessageA(D(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    EXPECT_NE(m_pilote.Boites()[1].texte.find(Banque("anglais") + ".dim."), std::string::npos);
+    SetFileAttributesA((Banque("anglais") + ".dim").c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
+    EXPECT_FALSE(FichierExiste(Banque("anglais") + ".dlm.tmp"));
+    EXPECT_FALSE(FichierExiste(Banque("anglais") + ".dal.tmp"));
+}
+
+TEST_F(BanqueMots, AideOuvreLeSujet7301DuFichierDuTuteur)
+{
+    struct Appel {
+        HWND fenetre;
+        std::string fichier;
+        UINT commande;
+        ULONG_PTR donnee;
+    };
+    std::vector<Appel> appels;
+    DemandeurAide ancien = FixerDemandeurAide([&](HWND f, const std::string& fichier, UINT c, ULONG_PTR d) {
+        appels.push_back({f, fichier, c, d});
+        return TRUE;
+    });
+    HWND fenetre = nullptr;
+    Ouvrir("anglais", {
+        [&] { fenetre = D(); Cliquer(D(), IDC_AIDE); },
+        [&] { EnvoyerF1(D()); },
+        [this] { Fermer(); },
+    });
+    FixerDemandeurAide(ancien);
+    ASSERT_EQ(appels.size(), 2u);
+    for (const Appel& a : appels) {
+        EXPECT_EQ(a.fenetre, fenetre);
+        EXPECT_EQ(a.fichier, m_dossier.Fichier("Dlune.hlp"));
+        EXPECT_EQ(a.commande, static_cast<UINT>(HELP_CONTEXT));
+        EXPECT_EQ(a.donnee, 7301u);
+    }
+}
+
+}  // namespace

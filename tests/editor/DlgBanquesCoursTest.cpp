@@ -1,0 +1,198 @@
+// The main dialog, run modally over a models directory made with the course-model code.
+#include "editor/DlgBanquesCours.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/ModeleCours.h"
+#include "editor/Ressources.h"
+#include "tests/editor/InstallationEssai.h"
+#include "tests/editor/PiloteDialogue.h"
+
+namespace {
+
+using essai_editeur::InstallationEssai;
+using essai_editeur::ListeDlm;
+using Mots = std::vector<std::string>;
+
+class BanquesCours : public InstallationEssai {
+protected:
+    void Modele(const std::string& fichier, const std::string& titre, const std::string& banque)
+    {
+        CModeleCours m;
+        m.FixerTitre(titre);
+        m.FixerNomBanqueMots(banque);
+        ASSERT_TRUE(m.Sauvegarder(Modeles() + "\\" + fichier));
+    }
+    void Banque(const std::string& nom, const Mots& mots)
+    {
+        EcrireFichierEntier(InstallationEssai::Banque(nom) + ".dlm", ListeDlm(mots));
+    }
+
+    HWND Liste() const { return GetDlgItem(m_dlg, IDC_LISTE_BANQUES); }
+    HWND Modifier() const { return GetDlgItem(m_dlg, IDC_MODIFIER); }
+
+    INT_PTR Ouvrir(std::vector<std::function<void()>> etapes)
+    {
+        m_pilote.Etape([this] {
+            m_dlg = PiloteDialogue::Dialogue(IDC_LISTE_BANQUES);
+            ASSERT_NE(m_dlg, nullptr);
+        });
+        for (auto& e : etapes)
+            m_pilote.Etape(e);
+        CDlgBanquesCours dialogue(nullptr);
+        const INT_PTR r = m_pilote.Executer([&] { return dialogue.DoModal(); });
+        EXPECT_TRUE(m_pilote.EtapesFinies());
+        return r;
+    }
+
+    // A click on a line, as the mouse gives it.
+    void CliquerLigne(int index, bool double_ = false)
+    {
+        RECT r;
+        SendMessageA(Liste(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+        const LPARAM point = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        PostMessageA(Liste(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageA(Liste(), WM_LBUTTONUP, 0, point);
+        if (double_) {
+            PostMessageA(Liste(), WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+            PostMessageA(Liste(), WM_LBUTTONUP, 0, point);
+        }
+    }
+
+    PiloteDialogue m_pilote;
+    HWND m_dlg = nullptr;
+};
+
+TEST_F(BanquesCours, LignesTrieesAutourDuStandard)
+{
+    Modele("a.dms", "Anglais", "anglais");
+    Modele("b.dms", "Primaire", "ECOLE");
+    Modele("c.dms", "Avant", "Dlbm0");
+    Modele("d.dms", "Sans liste", "manque");  // its .dlm is missing
+    Modele("e.dms", "Sans banque", "");
+    EcrireFichierEntier(Modeles() + "\\f.dms", "");  // cannot be loaded
+    Banque("anglais", {"cat"});
+    Banque("ECOLE", {"maison"});
+    Banque("Dlbm0", {"un"});
+    const INT_PTR r = Ouvrir({[this] {
+        EXPECT_EQ(Lignes(Liste()),
+                  (Mots{"anglais[Anglais]", "Dlbm0[Avant]", "dlbm1[Standard]", "ECOLE[Primaire]"}));
+        EXPECT_FALSE(IsWindowEnabled(Modifier()));
+        EXPECT_EQ(SendMessageA(m_dlg, WM_GETICON, ICON_BIG, 0),
+                  reinterpret_cast<LRESULT>(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VOCABOX))));
+        Touche(Liste(), VK_ESCAPE);
+    }});
+    EXPECT_EQ(r, IDCANCEL);
+}
+
+TEST_F(BanquesCours, DossierDeModelesVideOuAbsentSansLigneStandard)
+{
+    Ouvrir({[this] {
+        EXPECT_TRUE(Lignes(Liste()).empty());
+        Cliquer(m_dlg, IDOK);
+    }});
+    RemoveDirectoryA(Modeles().c_str());
+    const INT_PTR r = Ouvrir({[this] {
+        EXPECT_TRUE(Lignes(Liste()).empty());
+        Cliquer(m_dlg, IDOK);  // "&Quitter"
+    }});
+    EXPECT_EQ(r, IDOK);
+}
+
+TEST_F(BanquesCours, UnModeleIllisibleDonneQuandMemeLaLigneStandard)
+{
+    EcrireFichierEntier(Modeles() + "\\f.dms", "");
+    Ouvrir({[this] {
+        EXPECT_EQ(Lignes(Liste()), (Mots{"dlbm1[Standard]"}));
+        Cliquer(m_dlg, IDOK);
+    }});
+}
+
+TEST_F(BanquesCours, DoubleClicOuvreLaBanqueEtReselectionneLaLigne)
+{
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat", "dog"});
+    Banque("dlbm1", {"un"});
+    Ouvrir({
+        [this] {
+            // No selection: a double click opens nothing.
+            SendMessageA(m_dlg, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(Liste()));
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_LISTE_MOTS), nullptr);
+            CliquerLigne(1);
+        },
+        [this] {
+            EXPECT_EQ(SendMessageA(Liste(), LB_GETCURSEL, 0, 0), 1);
+            EXPECT_TRUE(IsWindowEnabled(Modifier()));
+            CliquerLigne(0, true);
+        },
+        [this] {
+            HWND banque = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(banque, nullptr);
+            EXPECT_EQ(TexteDe(GetDlgItem(banque, IDC_NOM_BANQUE)), "anglais");
+            EXPECT_EQ(Lignes(GetDlgItem(banque, IDC_LISTE_MOTS)), (Mots{"cat", "dog"}));
+            EXPECT_EQ(GetParent(banque), m_dlg);
+            Cliquer(banque, IDC_FERMER);
+        },
+        [this] {
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_LISTE_MOTS), nullptr);
+            EXPECT_EQ(SendMessageA(Liste(), LB_GETCURSEL, 0, 0), 0);
+            SendMessageA(Liste(), LB_SETCURSEL, 1, 0);  // "dlbm1[Standard]"
+            Cliquer(m_dlg, IDC_MODIFIER);
+        },
+        [this] {
+            HWND banque = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(banque, nullptr);
+            EXPECT_EQ(TexteDe(GetDlgItem(banque, IDC_NOM_BANQUE)), "dlbm1");
+            EXPECT_EQ(Lignes(GetDlgItem(banque, IDC_LISTE_MOTS)), (Mots{"un"}));
+            PostMessageA(banque, WM_SYSCOMMAND, SC_CLOSE, 0);
+        },
+        [this] {
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_LISTE_MOTS), nullptr);
+            EXPECT_EQ(SendMessageA(Liste(), LB_GETCURSEL, 0, 0), 1);
+            Cliquer(m_dlg, IDOK);
+        },
+    });
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+TEST_F(BanquesCours, BanqueDisparueNOuvreRien)
+{
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat"});
+    Ouvrir({
+        [this] {
+            EXPECT_EQ(Lignes(Liste()).size(), 2u);
+            DeleteFileA((InstallationEssai::Banque("anglais") + ".dlm").c_str());
+            SendMessageA(Liste(), LB_SETCURSEL, 0, 0);
+            Cliquer(m_dlg, IDC_MODIFIER);
+        },
+        [this] {
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_LISTE_MOTS), nullptr);
+            EXPECT_EQ(Lignes(Liste()).size(), 2u);  // not filled again
+            EXPECT_EQ(SendMessageA(Liste(), LB_GETCURSEL, 0, 0), 0);
+            Cliquer(m_dlg, IDOK);
+        },
+    });
+}
+
+TEST_F(BanquesCours, AideParLeDialogueDeBanqueSansFenetre)
+{
+    std::vector<std::pair<HWND, ULONG_PTR>> appels;
+    std::string fichier;
+    DemandeurAide ancien = FixerDemandeurAide([&](HWND f, const std::string& chemin, UINT, ULONG_PTR d) {
+        appels.push_back({f, d});
+        fichier = chemin;
+        return TRUE;
+    });
+    Ouvrir({
+        [this] { EnvoyerF1(m_dlg); },
+        [this] { Cliquer(m_dlg, IDOK); },
+    });
+    FixerDemandeurAide(ancien);
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].first, nullptr);
+    EXPECT_EQ(appels[0].second, 7301u);
+    EXPECT_EQ(fichier, m_dossier.Fichier("Dlune.hlp"));
+}
+
+}  // namespace

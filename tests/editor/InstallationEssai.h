@@ -1,0 +1,84 @@
+// A tutor set-up for the editor's tests: a temporary folder with the users, models and banks
+// directories and a standard bank, named by the product's registry values of the current user.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/common/RepertoireTemporaire.h"
+
+namespace essai_editeur {
+
+const char* const CheminProduit = "SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+
+inline void SupprimerArbre(HKEY racine, const std::string& chemin)
+{
+    HKEY cle;
+    if (RegOpenKeyExA(racine, chemin.c_str(), 0, KEY_ALL_ACCESS, &cle) != ERROR_SUCCESS)
+        return;
+    for (;;) {
+        char nom[256];
+        DWORD taille = sizeof nom;
+        if (RegEnumKeyExA(cle, 0, nom, &taille, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        SupprimerArbre(racine, chemin + "\\" + nom);
+    }
+    RegCloseKey(cle);
+    RegDeleteKeyA(racine, chemin.c_str());
+}
+
+inline void EcrireTexte(const std::string& nom, const std::string& texte)
+{
+    HKEY cle;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, CheminProduit, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(cle, nom.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(texte.c_str()),
+                   static_cast<DWORD>(texte.size() + 1));
+    RegCloseKey(cle);
+}
+
+// Word list bytes as the editor writes them: CR LF after every word.
+inline std::string ListeDlm(const std::vector<std::string>& mots)
+{
+    std::string s;
+    for (const std::string& m : mots)
+        s += m + "\r\n";
+    return s;
+}
+
+class InstallationEssai : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SupprimerArbre(HKEY_CURRENT_USER, "SOFTWARE\\ABV");
+        SupprimerArbre(HKEY_LOCAL_MACHINE, "SOFTWARE\\ABV");
+        for (const char* d : {"Usagers", "Modeles", "Banques", "Standard"})
+            CreateDirectoryA(m_dossier.Fichier(d).c_str(), nullptr);
+        EcrireTexte("RepUsagers", Usagers());
+        EcrireTexte("RepModeles", Modeles());
+        EcrireTexte("RepBanqueMots", Banques());
+        EcrireTexte("BanqueMots", Standard());
+        EcrireTexte("RepBase", m_dossier.Chemin());
+        EcrireTexte("NomFichierDL", "Dlune.exe");
+    }
+    void TearDown() override
+    {
+        SupprimerArbre(HKEY_CURRENT_USER, "SOFTWARE\\ABV");
+        SupprimerArbre(HKEY_LOCAL_MACHINE, "SOFTWARE\\ABV");
+    }
+
+    std::string Usagers() const { return m_dossier.Fichier("Usagers"); }
+    std::string Modeles() const { return m_dossier.Fichier("Modeles"); }
+    std::string Banques() const { return m_dossier.Fichier("Banques"); }
+    // Base path of the standard bank (the setting BanqueMots).
+    std::string Standard() const { return m_dossier.Fichier("Standard") + "\\std"; }
+    std::string Banque(const std::string& nom) const { return Banques() + "\\" + nom; }
+
+    RepertoireTemporaire m_dossier;
+};
+
+}  // namespace essai_editeur
