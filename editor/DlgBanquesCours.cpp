@@ -130,7 +130,7 @@ BOOL CDlgBanquesCours::OnPaint()
     return TRUE;
 }
 
-HICON CDlgBanquesCours::OnQueryDragIcon()
+HICON CDlgBanquesCours::RetourneIconeReduite()
 {
     return m_hIcone;
 }

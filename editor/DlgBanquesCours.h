@@ -22,7 +22,9 @@ protected:
     BOOL OnCmdMsg(UINT id, UINT code) override;
     void OnSetFocus(HWND ancienne) override;
     BOOL OnPaint() override;
-    HICON OnQueryDragIcon() override;
+    HICON OnQueryDragIcon() override { return RetourneIconeReduite(); }
+    // The icon shown while the minimised window is dragged.
+    HICON RetourneIconeReduite();
 
     // Lists the banks of the models whose word list exists, then the standard bank.
     virtual void RemplirListe();

@@ -87,10 +87,11 @@ TEST_F(BanquesCours, LignesTrieesAutourDuStandard)
 
 TEST_F(BanquesCours, DossierDeModelesVideOuAbsentSansLigneStandard)
 {
-    Ouvrir({[this] {
+    const INT_PTR fermeture = Ouvrir({[this] {
         EXPECT_TRUE(Lignes(Liste()).empty());
-        Cliquer(m_dlg, IDOK);
+        PostMessageA(m_dlg, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
     }});
+    EXPECT_EQ(fermeture, IDCANCEL);
     RemoveDirectoryA(Modeles().c_str());
     const INT_PTR r = Ouvrir({[this] {
         EXPECT_TRUE(Lignes(Liste()).empty());
