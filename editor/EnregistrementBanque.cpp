@@ -8,6 +8,8 @@ namespace {
 
 // Suffix of the files being written, beside the files they replace.
 const char SuffixeTemporaire[] = ".tmp";
+// Suffix of the old files while the new ones take their place.
+const char SuffixeAncien[] = ".old";
 
 void SupprimerFichier(const std::string& chemin)
 {
@@ -73,8 +75,36 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
     for (int i = 0; i < 3; ++i)
         if (!RemplacementPossible(finals[i]))
             return echec(i);
+
+    // The old files step aside, the new ones take their names, then the old ones go; whatever
+    // fails on the way puts the old files back.
+    std::string anciens[3];
+    bool deplace[3] = {false, false, false}, place[3] = {false, false, false};
+    auto retablir = [&](int i) {
+        for (int j = 0; j < 3; ++j) {
+            if (place[j])
+                SupprimerFichier(finals[j]);
+            if (deplace[j])
+                MoveFileExA(anciens[j].c_str(), finals[j].c_str(), MOVEFILE_REPLACE_EXISTING);
+        }
+        return echec(i);
+    };
+    for (int i = 0; i < 3; ++i) {
+        anciens[i] = finals[i] + SuffixeAncien;
+        if (GetFileAttributesA(finals[i].c_str()) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        SupprimerFichier(anciens[i]);
+        if (!MoveFileExA(finals[i].c_str(), anciens[i].c_str(), MOVEFILE_WRITE_THROUGH))
+            return retablir(i);
+        deplace[i] = true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (!MoveFileExA(temporaires[i].c_str(), finals[i].c_str(), MOVEFILE_WRITE_THROUGH))
+            return retablir(i);
+        place[i] = true;
+    }
     for (int i = 0; i < 3; ++i)
-        if (!MoveFileExA(temporaires[i].c_str(), finals[i].c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return echec(i);
+        if (deplace[i])
+            SupprimerFichier(anciens[i]);
     return "";
 }

@@ -1,6 +1,6 @@
 // Saving a word bank as its three files without ever leaving a bank destroyed or half-written:
 // the new word list, alphabet and index are written beside the old files first, and the old
-// files are replaced only once all three are complete.
+// files are replaced only once all three are complete (and put back if a replacement fails).
 #pragma once
 
 #include <string>

@@ -16,6 +16,10 @@ TEST(EnregistrementBanque, EcritLesTroisFichiersEtRemplaceLesAnciens)
     EXPECT_EQ(LireFichierEntier(base + ".dlm"), "Bal\r\n\xE9t\xE9\r\n");
     EXPECT_EQ(LireFichierEntier(base + ".dal"), B("\x05\0\0\0\xE9\x42\x61\x6C\x74", 9));
     EXPECT_EQ(LireFichierEntier(base + ".dim"), B("\x0E\x11", 2));
+    for (const char* e : {".dlm", ".dal", ".dim"}) {
+        EXPECT_FALSE(FichierExiste(base + e + ".tmp"));
+        EXPECT_FALSE(FichierExiste(base + e + ".old"));
+    }
 }
 
 TEST(EnregistrementBanque, EchecAvantLeRemplacementNeToucheAucunFichier)
