@@ -25,8 +25,6 @@ public:
     virtual const char* RetourneNomFormat();
     virtual const char* RetourneDescriptionFormat();
 
-    int32_t RetourneTailleDIB() const { return m_tailleDIB; }
-
 private:
     int32_t m_tailleDIB = 0;
     int32_t m_decalageBits = 0;
