@@ -431,10 +431,11 @@ TEST_F(Scene01, EverySequencePlaysItsTable)
             const FrameAnimation f = Frame(e);
             AttendreImage(f, attendu);
             EXPECT_EQ(f.image.delai, a.delai);
-            if (a.son)
+            if (a.son) {
                 AttendreSon(f.son, a.son);
-            else
+            } else {
                 AttendreSansSon(f.son);
+            }
         }
         EXPECT_EQ(e.sequence, 0) << "sequence " << sequence << " hands over to the idle sequence";
         EXPECT_EQ(e.etape, 0);
