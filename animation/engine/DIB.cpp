@@ -1,0 +1,197 @@
+#include "animation/engine/DIB.h"
+
+#include <string.h>
+
+namespace {
+
+// An 8-bit picture whose block holds its whole colour table and rows (a picture of no
+// positive size holds no rows).
+bool EstImage8Complete(HGLOBAL bloc, const BITMAPINFOHEADER* e)
+{
+    if (e->biBitCount != 8)
+        return false;
+    if (e->biWidth <= 0 || e->biHeight <= 0)
+        return true;
+    const uint64_t requis = DecalagePixels8 + uint64_t(LargeurLigne(e->biWidth, 8)) * uint64_t(e->biHeight);
+    return requis <= GlobalSize(bloc);
+}
+
+uint8_t* Ligne(uint8_t* bloc, int32_t hauteur, int32_t pas, int32_t ligneDepuisHaut)
+{
+    return bloc + DecalagePixels8 + (hauteur - 1 - ligneDepuisHaut) * pas;
+}
+
+int32_t Min(int32_t a, int32_t b)
+{
+    return a < b ? a : b;
+}
+
+}
+
+int32_t NombreCouleurs(int32_t bitsParPixel)
+{
+    switch (bitsParPixel) {
+    case 1: return 2;
+    case 2: return 4;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+    }
+}
+
+int32_t NombreEntreesPalette(const BITMAPINFOHEADER* entete)
+{
+    if (entete->biClrUsed != 0)
+        return int32_t(entete->biClrUsed);
+    return NombreCouleurs(entete->biBitCount);
+}
+
+int32_t LargeurLigne(int32_t largeur, int32_t bitsParPixel)
+{
+    return ((largeur * bitsParPixel + 31) / 32) * 4;
+}
+
+HGLOBAL CreerDIB(int32_t largeur, int32_t hauteur, int32_t bitsParPixel, HPALETTE palette, int32_t index)
+{
+    if (bitsParPixel != 1 && bitsParPixel != 2 && bitsParPixel != 4 && bitsParPixel != 8 && bitsParPixel != 24)
+        return nullptr;
+    if (largeur < 0 || hauteur < 0)
+        return nullptr;
+    const int32_t entrees = NombreCouleurs(bitsParPixel);
+    const uint64_t bits = uint64_t(LargeurLigne(largeur, bitsParPixel)) * uint64_t(hauteur);
+    const uint64_t taille = 40 + uint64_t(entrees) * 4 + bits;
+    if (taille > 0x7FFFFFFF)
+        return nullptr;
+    HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, SIZE_T(taille));
+    if (bloc == nullptr)
+        return nullptr;
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(bloc));
+    if (p == nullptr) {
+        GlobalFree(bloc);
+        return nullptr;
+    }
+    BITMAPINFOHEADER* e = reinterpret_cast<BITMAPINFOHEADER*>(p);
+    memset(e, 0, sizeof *e);
+    e->biSize = 40;
+    e->biWidth = largeur;
+    e->biHeight = hauteur;
+    e->biPlanes = 1;
+    e->biBitCount = WORD(bitsParPixel);
+    e->biCompression = BI_RGB;
+    e->biSizeImage = DWORD(taille);
+
+    // PALETTEENTRY (red, green, blue, flags) becomes RGBQUAD (blue, green, red, flags).
+    uint8_t* table = p + 40;
+    memset(table, 0, size_t(entrees) * 4);
+    if (entrees > 0 && palette != nullptr)
+        GetPaletteEntries(palette, 0, UINT(entrees), reinterpret_cast<PALETTEENTRY*>(table));
+    for (int32_t i = 0; i < entrees; ++i) {
+        const uint8_t rouge = table[i * 4];
+        table[i * 4] = table[i * 4 + 2];
+        table[i * 4 + 2] = rouge;
+    }
+    memset(table + entrees * 4, index & 0xFF, size_t(bits));
+    GlobalUnlock(bloc);
+    return bloc;
+}
+
+int32_t CopierDIB(HGLOBAL source, HGLOBAL destination, int32_t xDest, int32_t yDest, int32_t xSource,
+                  int32_t ySource, int32_t largeur, int32_t hauteur, int32_t index)
+{
+    uint8_t* src = source ? static_cast<uint8_t*>(GlobalLock(source)) : nullptr;
+    uint8_t* dst = destination ? static_cast<uint8_t*>(GlobalLock(destination)) : nullptr;
+    int32_t resultat = 0;
+    if (src != nullptr && dst != nullptr) {
+        const BITMAPINFOHEADER* es = reinterpret_cast<const BITMAPINFOHEADER*>(src);
+        const BITMAPINFOHEADER* ed = reinterpret_cast<const BITMAPINFOHEADER*>(dst);
+        if (EstImage8Complete(source, es) && EstImage8Complete(destination, ed)) {
+            const int32_t ls = es->biWidth, hs = es->biHeight;
+            const int32_t ld = ed->biWidth, hd = ed->biHeight;
+            if (xSource > ls || ySource > hs || xDest >= ld || yDest >= hd || largeur <= 0 || hauteur <= 0) {
+                resultat = 1;
+            } else {
+                if (index > 255)
+                    index = 255;
+                if (xSource < 0) xSource = 0;
+                if (ySource < 0) ySource = 0;
+                if (xDest < 0) xDest = 0;
+                if (yDest < 0) yDest = 0;
+                if (xSource + largeur > ls || xDest + largeur > ld)
+                    largeur = Min(ls - xSource, ld - xDest);
+                if (ySource + hauteur > hs || yDest + hauteur > hd)
+                    hauteur = Min(hs - ySource, hd - yDest);
+                const int32_t pasS = LargeurLigne(ls, 8), pasD = LargeurLigne(ld, 8);
+                for (int32_t i = 0; i < hauteur && largeur > 0; ++i) {
+                    const uint8_t* s = Ligne(src, hs, pasS, ySource + i) + xSource;
+                    uint8_t* d = Ligne(dst, hd, pasD, yDest + i) + xDest;
+                    if (index < 0) {
+                        memcpy(d, s, size_t(largeur));
+                    } else {
+                        const uint8_t cle = uint8_t(index);
+                        for (int32_t x = 0; x < largeur; ++x)
+                            if (s[x] != cle)
+                                d[x] = s[x];
+                    }
+                }
+            }
+        }
+    }
+    if (src != nullptr)
+        GlobalUnlock(source);
+    if (dst != nullptr)
+        GlobalUnlock(destination);
+    return resultat;
+}
+
+HPALETTE CreerPaletteDIB(HGLOBAL dib)
+{
+    if (dib == nullptr)
+        return nullptr;
+    const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(dib));
+    if (p == nullptr)
+        return nullptr;
+    const int32_t n = NombreEntreesPalette(reinterpret_cast<const BITMAPINFOHEADER*>(p));
+    // A table that runs past the block, or that a LOGPALETTE cannot count, gives no palette.
+    if (n <= 0 || n > 0xFFFF || 40 + uint64_t(n) * 4 > GlobalSize(dib)) {
+        GlobalUnlock(dib);
+        return nullptr;
+    }
+    HGLOBAL blocPalette = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(LOGPALETTE) + size_t(n) * sizeof(PALETTEENTRY));
+    LOGPALETTE* lp = blocPalette ? static_cast<LOGPALETTE*>(GlobalLock(blocPalette)) : nullptr;
+    if (lp == nullptr) {
+        if (blocPalette != nullptr)
+            GlobalFree(blocPalette);
+        GlobalUnlock(dib);
+        return nullptr;
+    }
+    lp->palVersion = 0x300;
+    lp->palNumEntries = WORD(n);
+    const RGBQUAD* table = reinterpret_cast<const RGBQUAD*>(p + 40);
+    for (int32_t i = 0; i < n; ++i) {
+        lp->palPalEntry[i].peRed = table[i].rgbRed;
+        lp->palPalEntry[i].peGreen = table[i].rgbGreen;
+        lp->palPalEntry[i].peBlue = table[i].rgbBlue;
+        lp->palPalEntry[i].peFlags = 0;
+    }
+    HPALETTE palette = CreatePalette(lp);
+    GlobalUnlock(blocPalette);
+    GlobalFree(blocPalette);
+    GlobalUnlock(dib);
+    return palette;
+}
+
+bool RemplirDIB(HGLOBAL dib, int32_t index)
+{
+    uint8_t* p = dib ? static_cast<uint8_t*>(GlobalLock(dib)) : nullptr;
+    if (p == nullptr)
+        return false;
+    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    if (e->biBitCount != 8 || !EstImage8Complete(dib, e)) {
+        GlobalUnlock(dib);
+        return false;
+    }
+    if (e->biWidth > 0 && e->biHeight > 0)
+        memset(p + DecalagePixels8, index & 0xFF, size_t(LargeurLigne(e->biWidth, 8)) * size_t(e->biHeight));
+    GlobalUnlock(dib);
+    return true;
+}

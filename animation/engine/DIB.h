@@ -1,0 +1,19 @@
+// Packed 8-bit DIBs in movable global memory and their GDI palettes.
+#pragma once
+
+#include <windows.h>
+
+#include <stdint.h>
+
+// Offset of the pixels of an 8-bit DIB with a 256-entry colour table.
+constexpr int32_t DecalagePixels8 = 40 + 256 * 4;
+
+int32_t NombreCouleurs(int32_t bitsParPixel);
+int32_t NombreEntreesPalette(const BITMAPINFOHEADER* entete);
+int32_t LargeurLigne(int32_t largeur, int32_t bitsParPixel);
+
+HGLOBAL CreerDIB(int32_t largeur, int32_t hauteur, int32_t bitsParPixel, HPALETTE palette, int32_t index);
+int32_t CopierDIB(HGLOBAL source, HGLOBAL destination, int32_t xDest, int32_t yDest, int32_t xSource,
+                  int32_t ySource, int32_t largeur, int32_t hauteur, int32_t index);
+HPALETTE CreerPaletteDIB(HGLOBAL dib);
+bool RemplirDIB(HGLOBAL dib, int32_t index);

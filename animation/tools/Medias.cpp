@@ -1,0 +1,302 @@
+#include "animation/tools/Medias.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace medias {
+
+namespace {
+
+Couleur Melange(Couleur a, Couleur b, double t)
+{
+    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
+    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+void Ecrire16(std::vector<uint8_t>& o, uint32_t v)
+{
+    o.push_back(uint8_t(v));
+    o.push_back(uint8_t(v >> 8));
+}
+
+void Ecrire32(std::vector<uint8_t>& o, uint32_t v)
+{
+    Ecrire16(o, v & 0xFFFF);
+    Ecrire16(o, v >> 16);
+}
+
+bool EcrireFichier(const std::string& chemin, const std::vector<uint8_t>& octets)
+{
+    FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}
+
+Palette::Palette()
+{
+    static const Couleur fixes[16] = {
+        {0, 0, 0},       {255, 255, 255}, {255, 0, 0},     {0, 160, 0},     {0, 0, 255},   {255, 255, 0},
+        {255, 0, 255},   {0, 255, 255},   {128, 128, 128}, {192, 192, 192}, {128, 0, 0},   {0, 80, 0},
+        {0, 0, 128},     {128, 128, 0},   {255, 200, 120}, {40, 40, 40},
+    };
+    for (int i = 0; i < 16; ++i)
+        couleurs[i] = fixes[i];
+    // Night sky: deep blue at the top, violet at the horizon.
+    for (int i = 0; i < 64; ++i) {
+        const double t = i / 63.0;
+        couleurs[Ciel + i] = t < 0.6 ? Melange({6, 8, 38}, {34, 40, 110}, t / 0.6)
+                                     : Melange({34, 40, 110}, {120, 80, 150}, (t - 0.6) / 0.4);
+    }
+    for (int i = 0; i < 32; ++i)
+        couleurs[Sol + i] = Melange({52, 50, 66}, {178, 172, 176}, i / 31.0);
+    static const Couleur teintes[9] = {
+        {235, 235, 240}, {230, 40, 40}, {250, 140, 30}, {250, 220, 40}, {80, 200, 70},
+        {70, 210, 230},  {50, 90, 220}, {240, 110, 190}, {170, 110, 60},
+    };
+    for (int r = 0; r < 9; ++r)
+        for (int n = 0; n < 16; ++n) {
+            const double t = n / 15.0;
+            // Dark shade to the pure colour at 11, then towards white.
+            couleurs[Rampes + r * 16 + n] = t < 0.72 ? Melange({10, 10, 16}, teintes[r], 0.15 + 0.85 * t / 0.72)
+                                                     : Melange(teintes[r], {255, 255, 255}, (t - 0.72) / 0.28 * 0.7);
+        }
+}
+
+int Palette::Teinte(Rampe rampe, int niveau)
+{
+    return Rampes + int(rampe) * 16 + std::clamp(niveau, 0, 15);
+}
+
+Toile::Toile(int largeur, int hauteur, uint8_t fond)
+    : m_largeur(largeur), m_hauteur(hauteur), m_pixels(size_t(largeur) * hauteur, fond)
+{
+}
+
+void Toile::Point(int x, int y, int index)
+{
+    if (x >= 0 && y >= 0 && x < m_largeur && y < m_hauteur)
+        at(x, y) = uint8_t(index);
+}
+
+void Toile::Rectangle(double x0, double y0, double x1, double y1, int index)
+{
+    for (int y = int(std::ceil(y0 - 0.5)); y < int(std::ceil(y1 - 0.5)); ++y)
+        for (int x = int(std::ceil(x0 - 0.5)); x < int(std::ceil(x1 - 0.5)); ++x)
+            Point(x, y, index);
+}
+
+void Toile::Ellipse(double cx, double cy, double rx, double ry, int index)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy <= 1.0)
+                Point(x, y, index);
+        }
+}
+
+void Toile::EllipseOmbree(double cx, double cy, double rx, double ry, Palette::Rampe rampe, int clair)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 > 1.0)
+                continue;
+            const double nz = std::sqrt(1.0 - d2);
+            const double lumiere = std::max(0.0, (-0.45 * dx - 0.55 * dy + 0.7 * nz));
+            Point(x, y, Palette::Teinte(rampe, int(std::lround(3 + (clair - 3) * lumiere))));
+        }
+}
+
+void Toile::Cylindre(double x0, double y0, double x1, double y1, Palette::Rampe rampe, int clair)
+{
+    const double largeur = x1 - x0;
+    for (int x = int(std::ceil(x0 - 0.5)); x < int(std::ceil(x1 - 0.5)); ++x) {
+        const double u = (x + 0.5 - x0) / largeur * 2 - 1;  // -1 .. 1
+        const double lumiere = std::max(0.0, std::sqrt(std::max(0.0, 1 - u * u)) * 0.8 - u * 0.3);
+        const int index = Palette::Teinte(rampe, int(std::lround(4 + (clair - 4) * std::min(1.0, lumiere))));
+        for (int y = int(std::ceil(y0 - 0.5)); y < int(std::ceil(y1 - 0.5)); ++y)
+            Point(x, y, index);
+    }
+}
+
+void Toile::Polygone(const std::vector<double>& xy, int index)
+{
+    const size_t n = xy.size() / 2;
+    if (n < 3)
+        return;
+    double ymin = 1e9, ymax = -1e9;
+    for (size_t i = 0; i < n; ++i) {
+        ymin = std::min(ymin, xy[2 * i + 1]);
+        ymax = std::max(ymax, xy[2 * i + 1]);
+    }
+    for (int y = int(std::floor(ymin)); y <= int(std::ceil(ymax)); ++y) {
+        const double py = y + 0.5;
+        std::vector<double> xs;
+        for (size_t i = 0; i < n; ++i) {
+            const double ax = xy[2 * i], ay = xy[2 * i + 1];
+            const double bx = xy[2 * ((i + 1) % n)], by = xy[2 * ((i + 1) % n) + 1];
+            if ((ay <= py && by > py) || (by <= py && ay > py))
+                xs.push_back(ax + (py - ay) / (by - ay) * (bx - ax));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t k = 0; k + 1 < xs.size(); k += 2)
+            for (int x = int(std::ceil(xs[k] - 0.5)); x < int(std::ceil(xs[k + 1] - 0.5)); ++x)
+                Point(x, y, index);
+    }
+}
+
+void Toile::Trait(double x0, double y0, double x1, double y1, double epaisseur, int index)
+{
+    const double r = epaisseur / 2;
+    const double longueur = std::hypot(x1 - x0, y1 - y0);
+    const int pas = std::max(1, int(std::ceil(longueur * 2)));
+    for (int i = 0; i <= pas; ++i) {
+        const double t = double(i) / pas;
+        Disque(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, std::max(r, 0.6), index);
+    }
+}
+
+void Toile::Anneau(double cx, double cy, double r, double epaisseur, int index)
+{
+    for (int y = int(std::floor(cy - r - 1)); y <= int(std::ceil(cy + r + 1)); ++y)
+        for (int x = int(std::floor(cx - r - 1)); x <= int(std::ceil(cx + r + 1)); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d <= r && d >= r - epaisseur)
+                Point(x, y, index);
+        }
+}
+
+void Toile::Etoile(double cx, double cy, double rExt, double rInt, int branches, double angle, int index)
+{
+    std::vector<double> xy;
+    for (int i = 0; i < branches * 2; ++i) {
+        const double r = i % 2 == 0 ? rExt : rInt;
+        const double a = angle + i * Pi / branches - Pi / 2;
+        xy.push_back(cx + r * std::cos(a));
+        xy.push_back(cy + r * std::sin(a));
+    }
+    Polygone(xy, index);
+}
+
+Toile Toile::Decouper(int x, int largeur) const
+{
+    Toile t(largeur, m_hauteur);
+    for (int y = 0; y < m_hauteur; ++y)
+        for (int i = 0; i < largeur; ++i)
+            t.at(i, y) = at(x + i, y);
+    return t;
+}
+
+uint32_t Hasard::Suivant()
+{
+    m_etat = m_etat * 1664525u + 1013904223u;
+    return m_etat;
+}
+
+double Hasard::Uniforme()
+{
+    return (Suivant() >> 8) / double(1u << 24);
+}
+
+bool EcrireBMP(const std::string& chemin, const Toile& toile, const Palette& palette)
+{
+    const uint32_t pas = ((uint32_t(toile.largeur()) * 8 + 31) / 32) * 4;
+    const uint32_t bits = pas * uint32_t(toile.hauteur());
+    const uint32_t decalage = 14 + 40 + 256 * 4;
+    std::vector<uint8_t> o;
+    o.push_back('B');
+    o.push_back('M');
+    Ecrire32(o, decalage + bits);
+    Ecrire32(o, 0);
+    Ecrire32(o, decalage);
+    Ecrire32(o, 40);
+    Ecrire32(o, uint32_t(toile.largeur()));
+    Ecrire32(o, uint32_t(toile.hauteur()));
+    Ecrire16(o, 1);
+    Ecrire16(o, 8);
+    Ecrire32(o, 0);     // BI_RGB
+    Ecrire32(o, bits);
+    Ecrire32(o, 2835);  // 72 dpi
+    Ecrire32(o, 2835);
+    Ecrire32(o, 256);
+    Ecrire32(o, 0);
+    for (const Couleur& c : palette.couleurs) {
+        o.push_back(c.b);
+        o.push_back(c.g);
+        o.push_back(c.r);
+        o.push_back(0);
+    }
+    for (int y = toile.hauteur() - 1; y >= 0; --y) {
+        for (int x = 0; x < toile.largeur(); ++x)
+            o.push_back(toile.at(x, y));
+        for (uint32_t x = uint32_t(toile.largeur()); x < pas; ++x)
+            o.push_back(0);
+    }
+    return EcrireFichier(chemin, o);
+}
+
+Son::Son(int canaux_, int frequence_, int bits_, double secondes)
+    : canaux(canaux_), frequence(frequence_), bits(bits_)
+{
+    const size_t n = size_t(std::floor(secondes * frequence + 0.5));
+    echantillons[0].assign(n, 0.0f);
+    echantillons[1].assign(canaux == 2 ? n : 0, 0.0f);
+}
+
+void Son::Ajouter(size_t i, double valeur, double panoramique)
+{
+    if (i >= Longueur())
+        return;
+    if (canaux == 1) {
+        echantillons[0][i] += float(valeur);
+        return;
+    }
+    echantillons[0][i] += float(valeur * std::min(1.0, 1 - panoramique));
+    echantillons[1][i] += float(valeur * std::min(1.0, 1 + panoramique));
+}
+
+bool EcrireWAV(const std::string& chemin, const Son& son)
+{
+    const uint32_t octetsEchantillon = uint32_t(son.bits / 8);
+    const uint32_t bloc = octetsEchantillon * uint32_t(son.canaux);
+    const uint32_t donnees = bloc * uint32_t(son.Longueur());
+    std::vector<uint8_t> o;
+    auto balise = [&o](const char* b) { o.insert(o.end(), b, b + 4); };
+    balise("RIFF");
+    Ecrire32(o, 4 + 8 + 16 + 8 + donnees + (donnees & 1));
+    balise("WAVE");
+    balise("fmt ");
+    Ecrire32(o, 16);
+    Ecrire16(o, 1);  // PCM
+    Ecrire16(o, uint32_t(son.canaux));
+    Ecrire32(o, uint32_t(son.frequence));
+    Ecrire32(o, uint32_t(son.frequence) * bloc);
+    Ecrire16(o, bloc);
+    Ecrire16(o, uint32_t(son.bits));
+    balise("data");
+    Ecrire32(o, donnees);
+    for (size_t i = 0; i < son.Longueur(); ++i)
+        for (int c = 0; c < son.canaux; ++c) {
+            const double v = std::clamp(double(son.echantillons[c][i]), -1.0, 1.0);
+            if (son.bits == 8)
+                o.push_back(uint8_t(std::lround(128 + v * 127)));
+            else
+                Ecrire16(o, uint16_t(int16_t(std::lround(v * 32767))));
+        }
+    if (donnees & 1)
+        o.push_back(0);
+    return EcrireFichier(chemin, o);
+}
+
+}

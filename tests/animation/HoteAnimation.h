@@ -1,0 +1,59 @@
+// A small host for the animation plug-ins: loads a ".scn", finds its exports by ordinal,
+// drives it with real records and writes frames as BMP files.
+#pragma once
+
+#include "animation/engine/Enregistrements.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CHoteAnimation {
+public:
+    typedef int32_t(WINAPI* FnRetourneProchainFrame)(EtatAnimation*, FrameAnimation*);
+    typedef int32_t(WINAPI* FnNombreAnimations)();
+    typedef int32_t(WINAPI* FnInitAnimation)(int32_t, int32_t);
+    typedef uint64_t(WINAPI* FnTailleAnimation)(int32_t);
+
+    CHoteAnimation() = default;
+    ~CHoteAnimation() { Decharger(); }
+    CHoteAnimation(const CHoteAnimation&) = delete;
+    CHoteAnimation& operator=(const CHoteAnimation&) = delete;
+
+    bool Charger(const std::string& chemin);
+    void Decharger();
+    HMODULE Module() const { return m_module; }
+
+    // The plug-in's entry routine, called directly (as the loader would) with a reason.
+    BOOL AppelerEntree(DWORD raison);
+
+    FnRetourneProchainFrame RetourneProchainFrame = nullptr;
+    FnNombreAnimations NombreAnimations = nullptr;
+    FnInitAnimation InitAnimation = nullptr;
+    FnTailleAnimation TailleAnimation = nullptr;
+
+private:
+    HMODULE m_module = nullptr;
+};
+
+// Path of a file beside the running program.
+std::string CheminProgramme(const std::string& nom);
+
+// The pixels of an 8-bit packed DIB, top row first, width x height bytes.
+struct PixelsImage {
+    int largeur = 0, hauteur = 0;
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> couleurs;  // the colour table, 4 bytes an entry
+    uint8_t at(int x, int y) const { return pixels[size_t(y) * largeur + x]; }
+};
+PixelsImage LirePixels(HGLOBAL dib);
+
+// Writes a packed DIB as a BMP file.
+bool EcrireBMP(HGLOBAL dib, const std::string& chemin);
+
+// Plays a sequence from step 0 until it ends (or `limite` frames) and writes each frame
+// as <dossier>\<prefixe>NNN.bmp. Answers the number of frames written.
+int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& dossier, const std::string& prefixe,
+                   int limite = 500);
