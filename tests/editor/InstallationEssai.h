@@ -9,27 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/Registre.h"
 #include "tests/common/RepertoireTemporaire.h"
 
 namespace essai_editeur {
 
-const char* const CheminProduit = "SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+using registre_essai::CheminProduit;
 
-inline void SupprimerArbre(HKEY racine, const std::string& chemin)
-{
-    HKEY cle;
-    if (RegOpenKeyExA(racine, chemin.c_str(), 0, KEY_ALL_ACCESS, &cle) != ERROR_SUCCESS)
-        return;
-    for (;;) {
-        char nom[256];
-        DWORD taille = sizeof nom;
-        if (RegEnumKeyExA(cle, 0, nom, &taille, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
-        SupprimerArbre(racine, chemin + "\\" + nom);
-    }
-    RegCloseKey(cle);
-    RegDeleteKeyA(racine, chemin.c_str());
-}
+using registre_essai::SupprimerArbre;
 
 inline void EcrireTexte(const std::string& nom, const std::string& texte)
 {
