@@ -772,8 +772,8 @@ Son SonJoie()
             g += 0.16 * env * accord;
             d += 0.16 * env * accord;
         }
-        s.echantillons[0][i] += float(0.8 * g);
-        s.echantillons[1][i] += float(0.8 * d);
+        s.echantillons[0][i] += float(1.1 * g);
+        s.echantillons[1][i] += float(1.1 * d);
     }
     return s;
 }
