@@ -3,16 +3,26 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+template <typename F>
+F Ordinal(HMODULE module, int ordinal)
+{
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal))));
+}
+
+}
+
 bool CHoteAnimation::Charger(const std::string& chemin)
 {
     Decharger();
     m_module = LoadLibraryA(chemin.c_str());
     if (m_module == nullptr)
         return false;
-    RetourneProchainFrame = reinterpret_cast<FnRetourneProchainFrame>(GetProcAddress(m_module, MAKEINTRESOURCEA(2)));
-    NombreAnimations = reinterpret_cast<FnNombreAnimations>(GetProcAddress(m_module, MAKEINTRESOURCEA(3)));
-    InitAnimation = reinterpret_cast<FnInitAnimation>(GetProcAddress(m_module, MAKEINTRESOURCEA(4)));
-    TailleAnimation = reinterpret_cast<FnTailleAnimation>(GetProcAddress(m_module, MAKEINTRESOURCEA(5)));
+    RetourneProchainFrame = Ordinal<FnRetourneProchainFrame>(m_module, 2);
+    NombreAnimations = Ordinal<FnNombreAnimations>(m_module, 3);
+    InitAnimation = Ordinal<FnInitAnimation>(m_module, 4);
+    TailleAnimation = Ordinal<FnTailleAnimation>(m_module, 5);
     return RetourneProchainFrame && NombreAnimations && InitAnimation && TailleAnimation;
 }
 

@@ -431,10 +431,11 @@ TEST_F(Scene01, EverySequencePlaysItsTable)
             const FrameAnimation f = Frame(e);
             AttendreImage(f, attendu);
             EXPECT_EQ(f.image.delai, a.delai);
-            if (a.son)
+            if (a.son) {
                 AttendreSon(f.son, a.son);
-            else
+            } else {
                 AttendreSansSon(f.son);
+            }
         }
         EXPECT_EQ(e.sequence, 0) << "sequence " << sequence << " hands over to the idle sequence";
         EXPECT_EQ(e.etape, 0);
@@ -444,7 +445,6 @@ TEST_F(Scene01, EverySequencePlaysItsTable)
 TEST_F(Scene01, PicturesAreAllDifferent)
 {
     // So that a picture found in a frame's pixels is the one the table names.
-    std::map<std::pair<int, int>, std::vector<int>> parTaille;
     std::vector<int> ids;
     for (int id = 1; id <= 120; ++id)
         if (FindResourceA(hote.Module(), MAKEINTRESOURCEA(id), "DIB"))
@@ -454,8 +454,9 @@ TEST_F(Scene01, PicturesAreAllDifferent)
         images[id] = PixelsRessource(hote.Module(), id);
     for (size_t i = 0; i < ids.size(); ++i)
         for (size_t j = i + 1; j < ids.size(); ++j)
-            if (images[ids[i]].largeur == images[ids[j]].largeur)
+            if (images[ids[i]].largeur == images[ids[j]].largeur) {
                 EXPECT_FALSE(images[ids[i]].pixels == images[ids[j]].pixels) << ids[i] << " and " << ids[j];
+            }
 }
 
 BOOL CALLBACK AjouterId(HMODULE, LPCSTR, LPSTR nom, LONG_PTR liste)

@@ -240,11 +240,12 @@ void Fumee(Toile& t, const EtatFusee& f, double xMax)
     for (int i = 0; i < n; ++i) {
         const double u = h.Entre(-1, 1);
         const double etendue = 30 + 95 * f.fumee;
-        double cx = FuseeX + u * etendue * (u > 0 ? 1.0 : 0.62);
-        cx = std::min(cx, xMax - 10);
-        cx = std::max(cx, 300.0);
-        const double cy = FuseeBase + 6 - h.Entre(0, 10 + 16 * f.fumee) * (1 - std::abs(u) * 0.5);
         const double r = (5 + h.Entre(0, 8) * (0.5 + f.fumee)) * (0.4 + 0.6 * f.clarte);
+        // Puffs stay whole inside the picture, which is cut at x = 290 and at xMax.
+        double cx = FuseeX + u * etendue * (u > 0 ? 1.0 : 0.62);
+        cx = std::min(cx, xMax - r * 1.2 - 1);
+        cx = std::max(cx, 291 + r * 1.2);
+        const double cy = FuseeBase + 6 - h.Entre(0, 10 + 16 * f.fumee) * (1 - std::abs(u) * 0.5);
         t.EllipseOmbree(cx, cy, r * 1.2, r, Palette::Gris, int(10 + 5 * f.clarte));
     }
 }
