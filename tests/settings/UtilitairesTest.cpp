@@ -93,8 +93,9 @@ TEST(Brouilleur, AllerRetour)
             const std::string b = BrouillerChaine(t, cle);
             EXPECT_EQ(b.size(), t.size());
             EXPECT_EQ(DebrouillerChaine(b, cle), t);
-            if (t.size() > 1)
+            if (t.size() > 1) {
                 EXPECT_NE(b, t);
+            }
         }
     }
 }
