@@ -38,7 +38,7 @@ public:
         const int32_t n = LireEntier32(flux);
         bool ok = FluxSansErreur(flux);
         for (int32_t i = 0; i < n && ok; ++i) {
-            T item = NouvelItem();
+            T item = T();  // "", 0 or a newly constructed element
             LireItem(flux, item);
             m_items.push_back(item);
             ok = FluxSansErreur(flux);
@@ -59,8 +59,4 @@ public:
     }
 
     std::vector<T> m_items;
-
-protected:
-    // A new item in the state it has before it is read.
-    virtual T NouvelItem() const { return T(); }
 };
