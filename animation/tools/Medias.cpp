@@ -198,6 +198,15 @@ Toile Toile::Decouper(int x, int largeur) const
     return t;
 }
 
+Toile Toile::Decouper(int x, int y, int largeur, int hauteur) const
+{
+    Toile t(largeur, hauteur);
+    for (int j = 0; j < hauteur; ++j)
+        for (int i = 0; i < largeur; ++i)
+            t.at(i, j) = at(x + i, y + j);
+    return t;
+}
+
 uint32_t Hasard::Suivant()
 {
     m_etat = m_etat * 1664525u + 1013904223u;

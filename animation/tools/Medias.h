@@ -59,6 +59,8 @@ public:
 
     // The columns [x, x + largeur) of the canvas.
     Toile Decouper(int x, int largeur) const;
+    // The rectangle of the canvas at (x, y), largeur x hauteur.
+    Toile Decouper(int x, int y, int largeur, int hauteur) const;
 
 private:
     int m_largeur, m_hauteur;
