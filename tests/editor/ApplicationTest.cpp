@@ -23,8 +23,10 @@ protected:
     }
 
     // Runs InitInstance; `saisie` is typed into the password dialog, or the dialog is
-    // cancelled when it is null. Answers whether the main dialog opened.
-    bool Demarrer(const char* saisie, bool motDePasseDemande)
+    // cancelled when it is null; `fermer` closes the main dialog. Answers whether the main
+    // dialog opened.
+    bool Demarrer(const char* saisie, bool motDePasseDemande,
+                  std::function<void(HWND)> fermer = [](HWND d) { Cliquer(d, IDOK); })  // "&Quitter"
     {
         bool principalOuvert = false;
         bool motDePasseVu = false;
@@ -47,7 +49,7 @@ protected:
             principalOuvert = d != nullptr;
             if (d) {
                 EXPECT_EQ(AfxGetApp()->m_pMainWnd->m_hWnd, d);
-                Cliquer(d, IDOK);  // "&Quitter"
+                fermer(d);
             }
         });
         CApplication application;
@@ -66,6 +68,18 @@ TEST_F(Demarrage, MotDePasseVideOuvreLeDialoguePrincipal)
     EXPECT_TRUE(Demarrer(nullptr, false));
     EXPECT_TRUE(m_pilote.Boites().empty());
     EXPECT_EQ(LireFichierEntier(Usagers() + "\\GESTION.DRS"), B("\0\0\0\0", 4));
+}
+
+TEST_F(Demarrage, LeProgrammeFinitAvecLeDialoguePrincipalQuelleQueSoitLaFermeture)
+{
+    const std::function<void(HWND)> fermetures[] = {
+        [](HWND d) { Touche(GetDlgItem(d, IDC_LISTE_BANQUES), VK_ESCAPE); },
+        [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); },  // the close box
+    };
+    for (const auto& fermer : fermetures)
+        EXPECT_TRUE(Demarrer(nullptr, false, fermer));
+    EXPECT_TRUE(m_pilote.EtapesFinies());
+    EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
 TEST_F(Demarrage, BonMotDePasseAuxMajusculesPres)

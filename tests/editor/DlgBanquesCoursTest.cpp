@@ -156,6 +156,26 @@ TEST_F(BanquesCours, DoubleClicOuvreLaBanqueEtReselectionneLaLigne)
     EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
+TEST_F(BanquesCours, LeFocusRegleLeBoutonModifierSurLaSelection)
+{
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat"});
+    Ouvrir({[this] {
+        // A selection made without notification: only the focus brings the button up to date.
+        SendMessageA(Liste(), LB_SETCURSEL, 1, 0);
+        EXPECT_FALSE(IsWindowEnabled(Modifier()));
+        SendMessageA(m_dlg, WM_SETFOCUS, 0, 0);
+        EXPECT_TRUE(IsWindowEnabled(Modifier()));
+        SendMessageA(Liste(), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SendMessageA(m_dlg, WM_SETFOCUS, 0, 0);
+        EXPECT_FALSE(IsWindowEnabled(Modifier()));
+        // The icon shown while the minimised window is dragged.
+        EXPECT_EQ(SendMessageA(m_dlg, WM_QUERYDRAGICON, 0, 0),
+                  reinterpret_cast<LRESULT>(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_VOCABOX))));
+        Cliquer(m_dlg, IDOK);
+    }});
+}
+
 TEST_F(BanquesCours, BanqueDisparueNOuvreRien)
 {
     Modele("a.dms", "Anglais", "anglais");
