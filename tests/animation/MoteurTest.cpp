@@ -467,6 +467,19 @@ TEST(LecteurBMP, PeutLireKeepsThePositionAndMarksNothing)
     EXPECT_FALSE(l124.LireDonnees(f124, &image));
     AttendreVide(image);
 
+    // A stream too short for the 40-byte test answers by the bytes it had; the header read then
+    // fails on the failed stream, and nothing is marked bad.
+    std::string court(20, '\0');
+    court[0] = 40;
+    CFluxMemoire fCourt(court.data(), int32_t(court.size()));
+    CLecteurBMP lCourt;
+    EXPECT_TRUE(lCourt.PeutLire(fCourt));
+    EXPECT_TRUE(fCourt.Echoue());
+    EXPECT_FALSE(fCourt.Mauvais());
+    EXPECT_FALSE(lCourt.LireEntete(fCourt));
+    EXPECT_FALSE(fCourt.Mauvais());
+    EXPECT_FALSE(Lire(court).ok);
+
     const std::string autre(100, '\x07');
     CFluxMemoire fAutre(autre.data(), int32_t(autre.size()));
     CLecteurDIB lecteurDib;
