@@ -116,9 +116,10 @@ int32_t CopierDIB(HGLOBAL source, HGLOBAL destination, int32_t xDest, int32_t yD
                 if (ySource < 0) ySource = 0;
                 if (xDest < 0) xDest = 0;
                 if (yDest < 0) yDest = 0;
-                if (xSource + largeur > ls || xDest + largeur > ld)
+                // The sums are compared in 64 bits: a rectangle of any size is cut to the pictures.
+                if (int64_t(xSource) + largeur > ls || int64_t(xDest) + largeur > ld)
                     largeur = Min(ls - xSource, ld - xDest);
-                if (ySource + hauteur > hs || yDest + hauteur > hd)
+                if (int64_t(ySource) + hauteur > hs || int64_t(yDest) + hauteur > hd)
                     hauteur = Min(hs - ySource, hd - yDest);
                 const int32_t pasS = LargeurLigne(ls, 8), pasD = LargeurLigne(ld, 8);
                 for (int32_t i = 0; i < hauteur && largeur > 0; ++i) {

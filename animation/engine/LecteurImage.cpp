@@ -35,8 +35,9 @@ bool PeutLireDIB(CFluxEntree& flux, int32_t& tailleDIB, int32_t& decalageBits)
     }
     if (flux.Bon())
         flux.FixerPosition(position);
+    // A short read answers by the bytes it had, as the 14-byte test does.
     const int32_t lus40 = flux.Lire(octets, 40);
-    const bool entete = lus40 == 40 && Lire32(octets) == 40;
+    const bool entete = lus40 >= 4 && Lire32(octets) == 40;
     if (flux.Bon())
         flux.FixerPosition(position);
     return entete;

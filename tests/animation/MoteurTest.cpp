@@ -164,6 +164,28 @@ TEST(CopierDIB, RefusedRectangles)
     GlobalFree(image);
 }
 
+TEST(CopierDIB, ClipsRectanglesOfAnySize)
+{
+    // The clip compares the true sums, so that an oversized rectangle is still cut to the pictures.
+    const struct { int xDest, yDest, xSource, ySource, colonnes, lignes; } cas[] = {
+        {3, 2, 5, 0, 5, 10},
+        {1, 4, 2, 3, 8, 7},
+        {490, 145, 1, 1, 5, 5},
+    };
+    for (const auto& c : cas) {
+        HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 0);
+        HGLOBAL image = Image8(10, 10, [](int, int) { return 6; });
+        EXPECT_EQ(CopierDIB(image, frame, c.xDest, c.yDest, c.xSource, c.ySource, 0x7FFFFFFF, 0x7FFFFFFF, -1), 0);
+        const Zone z = ZoneNonNulle(frame);
+        EXPECT_EQ(z.x0, c.xDest);
+        EXPECT_EQ(z.y0, c.yDest);
+        EXPECT_EQ(z.n, c.colonnes * c.lignes) << c.xDest << " " << c.xSource << " " << c.ySource;
+        EXPECT_EQ(z.x1 - z.x0 + 1, c.colonnes);
+        GlobalFree(frame);
+        GlobalFree(image);
+    }
+}
+
 TEST(CopierDIB, RefusesABlockTooSmallForItsHeader)
 {
     HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 0);
@@ -444,6 +466,19 @@ TEST(LecteurBMP, PeutLireKeepsThePositionAndMarksNothing)
     ImageDIB image;
     EXPECT_FALSE(l124.LireDonnees(f124, &image));
     AttendreVide(image);
+
+    // A stream too short for the 40-byte test answers by the bytes it had; the header read then
+    // fails on the failed stream, and nothing is marked bad.
+    std::string court(20, '\0');
+    court[0] = 40;
+    CFluxMemoire fCourt(court.data(), int32_t(court.size()));
+    CLecteurBMP lCourt;
+    EXPECT_TRUE(lCourt.PeutLire(fCourt));
+    EXPECT_TRUE(fCourt.Echoue());
+    EXPECT_FALSE(fCourt.Mauvais());
+    EXPECT_FALSE(lCourt.LireEntete(fCourt));
+    EXPECT_FALSE(fCourt.Mauvais());
+    EXPECT_FALSE(Lire(court).ok);
 
     const std::string autre(100, '\x07');
     CFluxMemoire fAutre(autre.data(), int32_t(autre.size()));
