@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -22,20 +20,12 @@ constexpr double Sol = 140;  // where the dragon's feet stand
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a spring day: blue sky to a pale horizon, grass from deep to light green.
 Palette PaletteJour()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = Melange({70, 140, 225}, {205, 232, 250}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = Melange({34, 96, 36}, {176, 222, 110}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {70, 140, 225}, {205, 232, 250});
+    p.Degrade(Palette::Sol, 32, {34, 96, 36}, {176, 222, 110});
     return p;
 }
 
@@ -529,16 +519,8 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
     Toile t = fond;
     Dessiner(t, image.id);
     // Nothing of the drawing may fall outside the place where the picture is pasted.
-    bool ok = true;
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x)
-            if ((x < XCalque || x >= XCalque + image.largeur) && t.at(x, y) != fond.at(x, y))
-                ok = false;
-    if (!ok)
-        std::fprintf(stderr, "picture %d overflows its %d columns\n", image.id, image.largeur);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", t.Decouper(XCalque, image.largeur),
-                     palette) &&
-           ok;
+    const int deborde = Debordement(t, fond, XCalque, 0, image.largeur, Hauteur, image.id);
+    return EcrireImage(dossier, image.id, t.Decouper(XCalque, image.largeur), palette) && deborde == 0;
 }
 
 // ---- The sounds ----
@@ -668,23 +650,14 @@ Son SonInspiration()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteJour();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, SonBaillement}, {2, SonFlamme}, {3, SonAir}, {4, SonInspiration}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteJour();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, SonBaillement}, {2, SonFlamme}, {3, SonAir}, {4, SonInspiration}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }
