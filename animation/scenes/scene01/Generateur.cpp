@@ -5,6 +5,7 @@
 // firework, or opens its hatch to let a small green visitor out. Each picture is drawn on
 // a whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <cmath>
 #include <string>
@@ -546,19 +547,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 
 // ---- The sounds ----
 
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-double Note(double t, double f)
-{
-    return std::sin(2 * Pi * f * t) + 0.3 * std::sin(4 * Pi * f * t) + 0.12 * std::sin(6 * Pi * f * t);
-}
-
 // 1: "hop!" three rising notes and a slide up.
 Son SonSaut()
 {
@@ -570,7 +558,7 @@ Son SonSaut()
         double v = 0, pan = 0;
         for (int k = 0; k < 3; ++k) {
             const double t0 = k * 0.16;
-            v += 0.38 * Enveloppe(t - t0, 0.01, 0.3) * Note(t - t0, notes[k]);
+            v += 0.38 * Enveloppe(t - t0, 0.01, 0.3) * Tonalite(t - t0, notes[k]);
             pan += (k - 1) * 0.5 * Enveloppe(t - t0, 0.01, 0.3);
         }
         if (t > 0.5) {
@@ -605,7 +593,7 @@ Son SonBonjour()
     double phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        double v = 0.4 * Enveloppe(t, 0.005, 0.45) * Note(t, 880) + 0.4 * Enveloppe(t - 0.25, 0.005, 0.45) * Note(t - 0.25, 698.46);
+        double v = 0.4 * Enveloppe(t, 0.005, 0.45) * Tonalite(t, 880) + 0.4 * Enveloppe(t - 0.25, 0.005, 0.45) * Tonalite(t - 0.25, 698.46);
         if (t > 0.62) {
             const double u = (t - 0.62) / 0.45;
             phase += 2 * Pi * (420 + 260 * u + 60 * std::sin(2 * Pi * 9 * t)) / s.frequence;
@@ -634,8 +622,7 @@ Son SonFeu()
         s.Ajouter(i, 0.8 * coup, 0);
         // A crackle is a short decaying click.
         if (crepite != 0)
-            for (int k = 0; k < 60; ++k)
-                s.Ajouter(i + size_t(k), crepite * std::exp(-k / 12.0) * (k % 2 ? -1 : 1), pan);
+            Claquement(s, i, crepite, pan, 60, 12.0);
     }
     return s;
 }

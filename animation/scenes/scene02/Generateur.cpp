@@ -4,6 +4,7 @@
 // dragon in one pose, drawn on a whole frame over the background and cut out from x = 30,
 // where the step tables paste it; the flame pictures widen to the right as the fire grows.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -536,12 +537,6 @@ double Env(double t, double attaque, double tenue, double chute)
     return std::exp(-(t - attaque - tenue) / chute);
 }
 
-// A one-pole low-pass filter.
-struct PasseBas {
-    double k, y = 0;
-    double operator()(double x) { return y += k * (x - y); }
-};
-
 // 1: a big sleepy yawn, a sliding "aaah" that sinks into a sigh.
 Son SonBaillement()
 {
@@ -582,8 +577,7 @@ Son SonFlamme()
         s.Ajouter(i, 0.6 * v, pan);
         if (t > 0.2 && t < 2.5 && h.Uniforme() < 0.0015) {
             const double force = h.Entre(0.3, 0.7), p2 = h.Entre(-0.6, 1);
-            for (int k = 0; k < 50; ++k)
-                s.Ajouter(i + size_t(k), force * std::exp(-k / 8.0) * (k % 2 ? -1 : 1), p2);
+            Claquement(s, i, force, p2, 50, 8.0);
         }
     }
     return s;

@@ -5,6 +5,7 @@
 // along it, drops and climbs the trunk, or dances on the path. Each picture is drawn on
 // a whole frame over the background and cut out at the rectangle where the steps paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -472,11 +473,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 }
 
 // ---- The sounds ----
-
-struct PasseBas {
-    double k, y = 0;
-    double operator()(double x) { return y += k * (x - y); }
-};
 
 // A monkey's "hoo": a voice with a rising, then falling pitch.
 void Cri(Son& s, double debut, double duree, double f0, double f1, double force, double pan)

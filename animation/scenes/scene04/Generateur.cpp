@@ -6,6 +6,7 @@
 // of smoke lets out three doves. Each picture is drawn on a whole frame over the
 // background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -661,14 +662,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 
 // ---- The sounds ----
 
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-4 * (t - std::min(t, attaque)) / duree);
-}
-
 double Clochette(double t, double f)
 {
     return std::sin(2 * Pi * f * t) + 0.4 * std::sin(2 * Pi * f * 2.76 * t) * std::exp(-t * 8) +
@@ -689,7 +682,7 @@ Son SonPouf()
         double pan = 0;
         for (int k = 0; k < 6; ++k) {
             const double t0 = 0.08 + k * 0.09;
-            const double e = Enveloppe(t - t0, 0.002, 0.35);
+            const double e = Enveloppe(t - t0, 0.002, 0.35, 4);
             v += 0.22 * e * Clochette(t - t0, notes[k]);
             pan += (k % 2 ? 0.6 : -0.6) * e;
         }
@@ -712,7 +705,7 @@ Son SonAirDeSalut()
         const size_t longueur = size_t((n[1] + 0.6) * s.frequence);
         for (size_t k = 0; k < longueur; ++k) {
             const double t = double(k) / s.frequence;
-            const double e = Enveloppe(t, 0.003, n[1] + 0.6);
+            const double e = Enveloppe(t, 0.003, n[1] + 0.6, 4);
             s.Ajouter(i0 + k, 0.32 * e * Clochette(t, n[0]), (n[0] - 780) / 900);
             // A soft bass note under each strong beat.
             s.Ajouter(i0 + k, 0.18 * e * std::sin(2 * Pi * n[0] / 4 * t), 0);

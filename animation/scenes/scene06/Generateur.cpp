@@ -6,6 +6,7 @@
 // frame over the background and cut out where the step tables paste it; the generator
 // refuses a figure that spills out of its picture.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -518,17 +519,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 }
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-// The end of every sound fades out, so that it stops without a click.
-double Fin(double t, double duree) { return std::min(1.0, (duree - t) / 0.02); }
 
 // 3: a quick spring "boing" as the rabbit hops back.
 Son SonHop()

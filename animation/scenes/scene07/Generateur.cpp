@@ -7,6 +7,7 @@
 // the step tables paste them; the generator refuses a figure that spills out of its
 // picture.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -428,9 +429,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 }
 
 // ---- The sounds ----
-
-// The end of every sound fades out, so that it stops without a click.
-double Fin(double t, double duree) { return std::min(1.0, (duree - t) / 0.02); }
 
 // 1: the trumpet call: a brassy tone that swoops up, wavers and falls.
 Son SonTrompette()

@@ -6,6 +6,7 @@
 // right, yawns and falls asleep, or jumps for joy and blows a fiery heart. Each picture is
 // drawn on a whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -635,19 +636,6 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 
 // ---- The sounds ----
 
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-double Note(double t, double f)
-{
-    return std::sin(2 * Pi * f * t) + 0.3 * std::sin(4 * Pi * f * t) + 0.12 * std::sin(6 * Pi * f * t);
-}
-
 // 1: "ah... tchoo!" and the stars tinkling down on the grass.
 Son SonEternuement()
 {
@@ -715,7 +703,7 @@ Son SonJoie()
         double g = 0, d = 0;
         for (int k = 0; k < 5; ++k) {
             const double t0 = k * 0.1, pan = -0.8 + k * 0.4;
-            const double v = 0.3 * Enveloppe(t - t0, 0.006, 0.35) * Note(t - t0, notes[k]);
+            const double v = 0.3 * Enveloppe(t - t0, 0.006, 0.35) * Tonalite(t - t0, notes[k]);
             g += v * std::min(1.0, 1 - pan);
             d += v * std::min(1.0, 1 + pan);
         }
@@ -730,7 +718,7 @@ Son SonJoie()
         if (t > 0.9) {
             const double u = t - 0.9;
             const double env = std::min(1.0, u / 0.05) * std::exp(-u / 0.6) * (1 + 0.25 * std::sin(2 * Pi * 6 * t));
-            const double accord = Note(u, 523.25) + Note(u, 659.25) + Note(u, 783.99) + 0.5 * Note(u, 1046.5);
+            const double accord = Tonalite(u, 523.25) + Tonalite(u, 659.25) + Tonalite(u, 783.99) + 0.5 * Tonalite(u, 1046.5);
             g += 0.16 * env * accord;
             d += 0.16 * env * accord;
         }

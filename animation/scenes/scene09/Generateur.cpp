@@ -6,6 +6,7 @@
 // dove, and a magic ball that bounces in from a burst of stars. Each picture is drawn on a
 // whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -616,14 +617,6 @@ const Image k_images[] = {
 };
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
 
 // 1: a magic shimmer that ends in a springy "boing".
 Son SonBoing()
