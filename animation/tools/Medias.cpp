@@ -8,12 +8,6 @@ namespace medias {
 
 namespace {
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 void Ecrire16(std::vector<uint8_t>& o, uint32_t v)
 {
     o.push_back(uint8_t(v));
@@ -37,6 +31,12 @@ bool EcrireFichier(const std::string& chemin, const std::vector<uint8_t>& octets
 
 }
 
+Couleur Melange(Couleur a, Couleur b, double t)
+{
+    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
+    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
 Palette::Palette()
 {
     static const Couleur fixes[16] = {
@@ -47,13 +47,8 @@ Palette::Palette()
     for (int i = 0; i < 16; ++i)
         couleurs[i] = fixes[i];
     // Night sky: deep blue at the top, violet at the horizon.
-    for (int i = 0; i < 64; ++i) {
-        const double t = i / 63.0;
-        couleurs[Ciel + i] = t < 0.6 ? Melange({6, 8, 38}, {34, 40, 110}, t / 0.6)
-                                     : Melange({34, 40, 110}, {120, 80, 150}, (t - 0.6) / 0.4);
-    }
-    for (int i = 0; i < 32; ++i)
-        couleurs[Sol + i] = Melange({52, 50, 66}, {178, 172, 176}, i / 31.0);
+    Degrade(Ciel, 64, {6, 8, 38}, {34, 40, 110}, {120, 80, 150}, 0.6);
+    Degrade(Sol, 32, {52, 50, 66}, {178, 172, 176});
     static const Couleur teintes[9] = {
         {235, 235, 240}, {230, 40, 40}, {250, 140, 30}, {250, 220, 40}, {80, 200, 70},
         {70, 210, 230},  {50, 90, 220}, {240, 110, 190}, {170, 110, 60},
@@ -70,6 +65,21 @@ Palette::Palette()
 int Palette::Teinte(Rampe rampe, int niveau)
 {
     return Rampes + int(rampe) * 16 + std::clamp(niveau, 0, 15);
+}
+
+void Palette::Degrade(int premier, int nombre, Couleur debut, Couleur fin)
+{
+    for (int i = 0; i < nombre; ++i)
+        couleurs[premier + i] = Melange(debut, fin, i / double(nombre - 1));
+}
+
+void Palette::Degrade(int premier, int nombre, Couleur debut, Couleur milieu, Couleur fin, double coupure)
+{
+    for (int i = 0; i < nombre; ++i) {
+        const double t = i / double(nombre - 1);
+        couleurs[premier + i] = t < coupure ? Melange(debut, milieu, t / coupure)
+                                            : Melange(milieu, fin, (t - coupure) / (1 - coupure));
+    }
 }
 
 Toile::Toile(int largeur, int hauteur, uint8_t fond)
@@ -153,6 +163,57 @@ void Toile::Polygone(const std::vector<double>& xy, int index)
         for (size_t k = 0; k + 1 < xs.size(); k += 2)
             for (int x = int(std::ceil(xs[k] - 0.5)); x < int(std::ceil(xs[k + 1] - 0.5)); ++x)
                 Point(x, y, index);
+    }
+}
+
+void Toile::EllipseTournee(double cx, double cy, double rx, double ry, double angle, int index)
+{
+    std::vector<double> xy;
+    for (int i = 0; i < 28; ++i) {
+        const double a = i * 2 * Pi / 28;
+        const double x = rx * std::cos(a), y = ry * std::sin(a);
+        xy.push_back(cx + x * std::cos(angle) - y * std::sin(angle));
+        xy.push_back(cy + x * std::sin(angle) + y * std::cos(angle));
+    }
+    Polygone(xy, index);
+}
+
+void Toile::Ovale(double cx, double cy, double rx, double ry, double angle, int index, int rampe, int clair)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    const double c = std::cos(angle), s = std::sin(angle), r = std::max(rx, ry);
+    for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)
+        for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double u = (dx * c + dy * s) / rx, v = (-dx * s + dy * c) / ry;
+            const double d2 = u * u + v * v;
+            if (d2 > 1.0)
+                continue;
+            if (rampe < 0) {
+                Point(x, y, index);
+                continue;
+            }
+            const double sx = u * c - v * s, sy = u * s + v * c, nz = std::sqrt(1.0 - d2);
+            const double lumiere = std::max(0.0, -0.45 * sx - 0.55 * sy + 0.7 * nz);
+            Point(x, y, Palette::Teinte(Palette::Rampe(rampe), int(std::lround(3 + (clair - 3) * lumiere))));
+        }
+}
+
+void Toile::Coeur(double cx, double cy, double r, int index)
+{
+    Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
+    Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
+    Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
+}
+
+void Toile::Courbe(double x0, double y0, double x1, double y1, double x2, double y2, double e0, double e1, int index,
+                   int pas)
+{
+    for (int i = 0; i <= pas; ++i) {
+        const double u = double(i) / pas, v = 1 - u;
+        const double x = v * v * x0 + 2 * u * v * x1 + u * u * x2, y = v * v * y0 + 2 * u * v * y1 + u * u * y2;
+        Disque(x, y, (e0 + (e1 - e0) * u) / 2, index);
     }
 }
 
@@ -255,6 +316,25 @@ bool EcrireBMP(const std::string& chemin, const Toile& toile, const Palette& pal
     return EcrireFichier(chemin, o);
 }
 
+bool EcrireImage(const std::string& dossier, int id, const Toile& image, const Palette& palette)
+{
+    return EcrireBMP(dossier + "/dib" + std::to_string(id) + ".bmp", image, palette);
+}
+
+int Debordement(const Toile& dessin, const Toile& fond, int x, int y, int largeur, int hauteur, int id)
+{
+    int deborde = 0;
+    for (int j = 0; j < dessin.hauteur(); ++j)
+        for (int i = 0; i < dessin.largeur(); ++i) {
+            const bool dedans = i >= x && i < x + largeur && j >= y && j < y + hauteur;
+            if (!dedans && dessin.at(i, j) != fond.at(i, j) && ++deborde == 1)
+                std::fprintf(stderr, "picture %d: first pixel out of its place at %d, %d\n", id, i, j);
+        }
+    if (deborde)
+        std::fprintf(stderr, "picture %d spills %d pixels out of its place\n", id, deborde);
+    return deborde;
+}
+
 Son::Son(int canaux_, int frequence_, int bits_, double secondes)
     : canaux(canaux_), frequence(frequence_), bits(bits_)
 {
@@ -306,6 +386,28 @@ bool EcrireWAV(const std::string& chemin, const Son& son)
     if (donnees & 1)
         o.push_back(0);
     return EcrireFichier(chemin, o);
+}
+
+bool EcrireSons(const std::string& dossier, const ListeSons& sons)
+{
+    bool ok = true;
+    for (const auto& [id, faire] : sons)
+        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
+    return ok;
+}
+
+int Generer(int argc, char** argv, const std::function<bool(const std::string& dossier)>& ecrire)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
+        return 2;
+    }
+    const std::string dossier = argv[1];
+    if (!ecrire(dossier)) {
+        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace medias {
@@ -16,6 +18,9 @@ namespace medias {
 struct Couleur {
     uint8_t r, g, b;
 };
+
+// The colour `t` of the way from `a` (0) to `b` (1).
+Couleur Melange(Couleur a, Couleur b, double t);
 
 // The shared colour table: a few plain colours, a 64-step sky ramp, a 32-step ground ramp
 // and nine 16-step colour ramps from dark to light.
@@ -32,6 +37,13 @@ public:
     enum Rampe { Gris, Rouge, Orange, Jaune, Vert, Cyan, Bleu, Rose, Brun };
     // Index of a shade (0 darkest .. 15 lightest) of a ramp.
     static int Teinte(Rampe rampe, int niveau);
+
+    // Fills the `nombre` entries from `premier` with an even ramp from `debut` to `fin`
+    // (a scene gives the sky and the ground its own colours this way).
+    void Degrade(int premier, int nombre, Couleur debut, Couleur fin);
+    // The same in two parts: from `debut` to `milieu` over the fraction `coupure` of the
+    // ramp, then on to `fin`.
+    void Degrade(int premier, int nombre, Couleur debut, Couleur milieu, Couleur fin, double coupure);
 };
 
 class Toile {
@@ -52,6 +64,17 @@ public:
     // A rectangle shaded as a cylinder standing upright.
     void Cylindre(double x0, double y0, double x1, double y1, Palette::Rampe rampe, int clair = 15);
     void Polygone(const std::vector<double>& xy, int index);
+    // An ellipse turned by `angle` (radians, screen axes), drawn as a polygon of 28 sides.
+    void EllipseTournee(double cx, double cy, double rx, double ry, double angle, int index);
+    // An ellipse turned by `angle` (radians, screen axes), filled pixel by pixel: flat in
+    // `index`, or, when `rampe` is given, shaded as a ball lit from the upper left.
+    void Ovale(double cx, double cy, double rx, double ry, double angle, int index, int rampe = -1, int clair = 15);
+    // A heart about `r` pixels wide on each side of cx, its point at (cx, cy + r).
+    void Coeur(double cx, double cy, double r, int index);
+    // A curve from (x0, y0) to (x2, y2) pulled towards (x1, y1), its thickness going from
+    // e0 to e1, drawn as `pas` + 1 discs along it.
+    void Courbe(double x0, double y0, double x1, double y1, double x2, double y2, double e0, double e1, int index,
+                int pas);
     void Trait(double x0, double y0, double x1, double y1, double epaisseur, int index);
     void Anneau(double cx, double cy, double r, double epaisseur, int index);
     // A star of `branches` points.
@@ -80,6 +103,13 @@ private:
 };
 
 bool EcrireBMP(const std::string& chemin, const Toile& toile, const Palette& palette);
+// Writes the picture `id` as "dib<id>.bmp" in `dossier`.
+bool EcrireImage(const std::string& dossier, int id, const Toile& image, const Palette& palette);
+
+// The pixels of `dessin`, a whole frame, that differ from `fond` outside the rectangle of
+// `largeur` x `hauteur` pixels at (x, y) where picture `id` is pasted: a figure that spills
+// out of its picture. Reports the first of them and their count on the error output.
+int Debordement(const Toile& dessin, const Toile& fond, int x, int y, int largeur, int hauteur, int id);
 
 struct Son {
     Son(int canaux, int frequence, int bits, double secondes);
@@ -91,6 +121,13 @@ struct Son {
 };
 
 bool EcrireWAV(const std::string& chemin, const Son& son);
+// Writes each sound, made by its function, as "wave<id>.wav" in `dossier`.
+using ListeSons = std::vector<std::pair<int, std::function<Son()>>>;
+bool EcrireSons(const std::string& dossier, const ListeSons& sons);
+
+// A generator's main: takes the output folder as its only argument, writes everything
+// into it with `ecrire` and says so when that fails. Returns the process's exit code.
+int Generer(int argc, char** argv, const std::function<bool(const std::string& dossier)>& ecrire);
 
 constexpr double Pi = 3.14159265358979323846;
 

@@ -5,10 +5,9 @@
 // firework, or opens its hatch to let a small green visitor out. Each picture is drawn on
 // a whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -73,13 +72,6 @@ Toile Fond()
     t.Rectangle(332, FuseeBase + 5, 336, Horizon + 6, T(Palette::Gris, 5));
     t.Rectangle(394, FuseeBase + 5, 398, Horizon + 6, T(Palette::Gris, 5));
     return t;
-}
-
-void Coeur(Toile& t, double cx, double cy, double r, int index)
-{
-    t.Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
 }
 
 void Bulle(Toile& t, double x0, double y0, double x1, double y1, double queueX, double queueY)
@@ -207,7 +199,7 @@ void Cadet(Toile& t, const PoseCadet& p)
     if (p.bulle) {
         const double gros = p.bulle == 2 ? 1 : 0;
         Bulle(t, 160, 14 - gros * 3, 222 + gros * 12, 54 + gros * 3, 145, 66);
-        Coeur(t, 191 + gros * 6, 34, 10 + gros * 4, T(Palette::Rouge, 11));
+        t.Coeur(191 + gros * 6, 34, 10 + gros * 4, T(Palette::Rouge, 11));
     }
     if (p.etincelles) {
         t.Etoile(x - 30, tete - 6, 5, 1.8, 4, 0, T(Palette::Jaune, 15));
@@ -384,7 +376,7 @@ void Ballon(Toile& t, double mainX, double mainY, double rayon, bool enCoeur)
     const double cx = mainX - 9, cy = mainY - 14 - rayon * 1.6;
     t.Trait(mainX, mainY, cx, cy + rayon, 1, T(Palette::Gris, 12));
     if (enCoeur) {
-        Coeur(t, cx, cy, rayon, T(Palette::Rose, 10));
+        t.Coeur(cx, cy, rayon, T(Palette::Rose, 10));
         t.Ellipse(cx - rayon * 0.5, cy - rayon * 0.35, rayon * 0.22, rayon * 0.15, T(Palette::Rose, 15));
     } else {
         t.EllipseOmbree(cx, cy, rayon * 0.85, rayon, Palette::Rose, 15);
@@ -550,24 +542,10 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
         DessinerCadet(t, image.id);
     else
         DessinerDroite(t, image.id, image.x + image.largeur);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", t.Decouper(image.x, image.largeur),
-                     palette);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, image.largeur), palette);
 }
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-double Note(double t, double f)
-{
-    return std::sin(2 * Pi * f * t) + 0.3 * std::sin(4 * Pi * f * t) + 0.12 * std::sin(6 * Pi * f * t);
-}
 
 // 1: "hop!" three rising notes and a slide up.
 Son SonSaut()
@@ -580,7 +558,7 @@ Son SonSaut()
         double v = 0, pan = 0;
         for (int k = 0; k < 3; ++k) {
             const double t0 = k * 0.16;
-            v += 0.38 * Enveloppe(t - t0, 0.01, 0.3) * Note(t - t0, notes[k]);
+            v += 0.38 * Enveloppe(t - t0, 0.01, 0.3) * Tonalite(t - t0, notes[k]);
             pan += (k - 1) * 0.5 * Enveloppe(t - t0, 0.01, 0.3);
         }
         if (t > 0.5) {
@@ -615,7 +593,7 @@ Son SonBonjour()
     double phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        double v = 0.4 * Enveloppe(t, 0.005, 0.45) * Note(t, 880) + 0.4 * Enveloppe(t - 0.25, 0.005, 0.45) * Note(t - 0.25, 698.46);
+        double v = 0.4 * Enveloppe(t, 0.005, 0.45) * Tonalite(t, 880) + 0.4 * Enveloppe(t - 0.25, 0.005, 0.45) * Tonalite(t - 0.25, 698.46);
         if (t > 0.62) {
             const double u = (t - 0.62) / 0.45;
             phase += 2 * Pi * (420 + 260 * u + 60 * std::sin(2 * Pi * 9 * t)) / s.frequence;
@@ -644,8 +622,7 @@ Son SonFeu()
         s.Ajouter(i, 0.8 * coup, 0);
         // A crackle is a short decaying click.
         if (crepite != 0)
-            for (int k = 0; k < 60; ++k)
-                s.Ajouter(i + size_t(k), crepite * std::exp(-k / 12.0) * (k % 2 ? -1 : 1), pan);
+            Claquement(s, i, crepite, pan, 60, 12.0);
     }
     return s;
 }
@@ -673,25 +650,16 @@ Son SonDecollage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette;
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib120.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    for (int id = 71; id <= 89; ++id)
-        ok = Ecrire(dossier, Image{id, 290, 205}, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, SonSaut}, {2, SonAtterrissage}, {5, SonBonjour}, {6, SonFeu}, {7, SonDecollage}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette;
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 120, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        for (int id = 71; id <= 89; ++id)
+            ok = Ecrire(dossier, Image{id, 290, 205}, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, SonSaut}, {2, SonAtterrissage}, {5, SonBonjour}, {6, SonFeu}, {7, SonDecollage}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

@@ -4,11 +4,10 @@
 // dragon in one pose, drawn on a whole frame over the background and cut out from x = 30,
 // where the step tables paste it; the flame pictures widen to the right as the fire grows.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -22,20 +21,12 @@ constexpr double Sol = 140;  // where the dragon's feet stand
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a spring day: blue sky to a pale horizon, grass from deep to light green.
 Palette PaletteJour()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = Melange({70, 140, 225}, {205, 232, 250}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = Melange({34, 96, 36}, {176, 222, 110}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {70, 140, 225}, {205, 232, 250});
+    p.Degrade(Palette::Sol, 32, {34, 96, 36}, {176, 222, 110});
     return p;
 }
 
@@ -529,16 +520,8 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
     Toile t = fond;
     Dessiner(t, image.id);
     // Nothing of the drawing may fall outside the place where the picture is pasted.
-    bool ok = true;
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x)
-            if ((x < XCalque || x >= XCalque + image.largeur) && t.at(x, y) != fond.at(x, y))
-                ok = false;
-    if (!ok)
-        std::fprintf(stderr, "picture %d overflows its %d columns\n", image.id, image.largeur);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", t.Decouper(XCalque, image.largeur),
-                     palette) &&
-           ok;
+    const int deborde = Debordement(t, fond, XCalque, 0, image.largeur, Hauteur, image.id);
+    return EcrireImage(dossier, image.id, t.Decouper(XCalque, image.largeur), palette) && deborde == 0;
 }
 
 // ---- The sounds ----
@@ -553,12 +536,6 @@ double Env(double t, double attaque, double tenue, double chute)
         return 1;
     return std::exp(-(t - attaque - tenue) / chute);
 }
-
-// A one-pole low-pass filter.
-struct PasseBas {
-    double k, y = 0;
-    double operator()(double x) { return y += k * (x - y); }
-};
 
 // 1: a big sleepy yawn, a sliding "aaah" that sinks into a sigh.
 Son SonBaillement()
@@ -600,8 +577,7 @@ Son SonFlamme()
         s.Ajouter(i, 0.6 * v, pan);
         if (t > 0.2 && t < 2.5 && h.Uniforme() < 0.0015) {
             const double force = h.Entre(0.3, 0.7), p2 = h.Entre(-0.6, 1);
-            for (int k = 0; k < 50; ++k)
-                s.Ajouter(i + size_t(k), force * std::exp(-k / 8.0) * (k % 2 ? -1 : 1), p2);
+            Claquement(s, i, force, p2, 50, 8.0);
         }
     }
     return s;
@@ -668,23 +644,14 @@ Son SonInspiration()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteJour();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, SonBaillement}, {2, SonFlamme}, {3, SonAir}, {4, SonInspiration}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteJour();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, SonBaillement}, {2, SonFlamme}, {3, SonAir}, {4, SonInspiration}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

@@ -5,11 +5,10 @@
 // along it, drops and climbs the trunk, or dances on the path. Each picture is drawn on
 // a whole frame over the background and cut out at the rectangle where the steps paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -21,32 +20,20 @@ constexpr double Sol = 141;  // where the monkey's feet stand
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a jungle: a pale misty sky and deep to bright leaf greens.
 Palette PaletteJungle()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = Melange({150, 205, 210}, {232, 242, 196}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = Melange({14, 52, 28}, {150, 210, 80}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {150, 205, 210}, {232, 242, 196});
+    p.Degrade(Palette::Sol, 32, {14, 52, 28}, {150, 210, 80});
     return p;
 }
 
+// A curve of 60 discs.
 void Courbe(Toile& t, double x0, double y0, double x1, double y1, double x2, double y2, double e0, double e1,
             int index)
 {
-    const int n = 60;
-    for (int i = 0; i <= n; ++i) {
-        const double u = double(i) / n, v = 1 - u;
-        const double x = v * v * x0 + 2 * u * v * x1 + u * u * x2, y = v * v * y0 + 2 * u * v * y1 + u * u * y2;
-        t.Disque(x, y, (e0 + (e1 - e0) * u) / 2, index);
-    }
+    t.Courbe(x0, y0, x1, y1, x2, y2, e0, e1, index, 60);
 }
 
 void Feuille(Toile& t, double x, double y, double l, double a, int index)
@@ -480,26 +467,12 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     Dessiner(t, image.id);
-    bool ok = true;
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x) {
-            const bool dedans = x >= image.x && x < image.x + image.largeur && y >= image.y && y < image.y + image.hauteur;
-            if (!dedans && t.at(x, y) != fond.at(x, y))
-                ok = false;
-        }
-    if (!ok)
-        std::fprintf(stderr, "picture %d overflows its place\n", image.id);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp",
-                     t.Decouper(image.x, image.y, image.largeur, image.hauteur), palette) &&
-           ok;
+    const int deborde = Debordement(t, fond, image.x, image.y, image.largeur, image.hauteur, image.id);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, image.y, image.largeur, image.hauteur), palette) &&
+           deborde == 0;
 }
 
 // ---- The sounds ----
-
-struct PasseBas {
-    double k, y = 0;
-    double operator()(double x) { return y += k * (x - y); }
-};
 
 // A monkey's "hoo": a voice with a rising, then falling pitch.
 void Cri(Son& s, double debut, double duree, double f0, double f1, double force, double pan)
@@ -600,23 +573,14 @@ Son SonRire()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteJungle();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib14.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {{1, SonHop},     {2, SonBalancement}, {3, SonTambour},
-                                                          {4, SonBavardage}, {5, SonOh},       {6, SonRire}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteJungle();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 14, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {{1, SonHop},       {2, SonBalancement}, {3, SonTambour},
+                                {4, SonBavardage}, {5, SonOh},          {6, SonRire}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

@@ -6,11 +6,10 @@
 // of smoke lets out three doves. Each picture is drawn on a whole frame over the
 // background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -23,18 +22,6 @@ constexpr double MagoX = 215, MagoSol = 134;  // the magician's feet
 constexpr double TableX = 318, TableHaut = 99;
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
-
-void EllipseTournee(Toile& t, double cx, double cy, double rx, double ry, double angle, int index)
-{
-    std::vector<double> xy;
-    for (int i = 0; i < 28; ++i) {
-        const double a = i * 2 * Pi / 28;
-        const double x = rx * std::cos(a), y = ry * std::sin(a);
-        xy.push_back(cx + x * std::cos(angle) - y * std::sin(angle));
-        xy.push_back(cy + x * std::sin(angle) + y * std::cos(angle));
-    }
-    t.Polygone(xy, index);
-}
 
 // ---- The background ----
 
@@ -152,12 +139,12 @@ void Lapin(Toile& t, const PoseLapin& p)
     const int blanc = T(Palette::Gris, 15), ombre = T(Palette::Gris, 11), rose = T(Palette::Rose, 12);
     const double x = p.x, y = p.y;
     const double penche = p.saut ? 0.2 : 0.08;
-    EllipseTournee(l, x - 5, y - 16, 3.6, 11, -penche, ombre);
-    EllipseTournee(l, x + 5, y - 16, 3.6, 11, penche, ombre);
-    EllipseTournee(l, x - 5, y - 16, 2.8, 10, -penche, blanc);
-    EllipseTournee(l, x + 5, y - 16, 2.8, 10, penche, blanc);
-    EllipseTournee(l, x - 5, y - 15, 1.3, 7, -penche, rose);
-    EllipseTournee(l, x + 5, y - 15, 1.3, 7, penche, rose);
+    l.EllipseTournee(x - 5, y - 16, 3.6, 11, -penche, ombre);
+    l.EllipseTournee(x + 5, y - 16, 3.6, 11, penche, ombre);
+    l.EllipseTournee(x - 5, y - 16, 2.8, 10, -penche, blanc);
+    l.EllipseTournee(x + 5, y - 16, 2.8, 10, penche, blanc);
+    l.EllipseTournee(x - 5, y - 15, 1.3, 7, -penche, rose);
+    l.EllipseTournee(x + 5, y - 15, 1.3, 7, penche, rose);
     if (p.sorti > 0.4) {
         const double corps = p.saut ? 15 : 12;
         l.Ellipse(x, y + corps, 10, corps * 0.9, ombre);
@@ -223,8 +210,8 @@ void Chapeau(Toile& t, double x, double y, double inclinaison, bool renverse)
     for (auto p : {P(-10, -1), P(10, -1), P(9.7, -5), P(-9.7, -5)})
         ruban.insert(ruban.end(), p.begin(), p.end());
     t.Polygone(ruban, T(Palette::Rouge, 9));
-    EllipseTournee(t, x, y, 15, 2.6, inclinaison, T(Palette::Gris, 3));
-    EllipseTournee(t, x + 9 * s, y - 17 * c, 9, 2, inclinaison, T(Palette::Gris, 5));
+    t.EllipseTournee(x, y, 15, 2.6, inclinaison, T(Palette::Gris, 3));
+    t.EllipseTournee(x + 9 * s, y - 17 * c, 9, 2, inclinaison, T(Palette::Gris, 5));
 }
 
 struct PoseColombe {
@@ -391,8 +378,8 @@ Mains Mago(Toile& t, const PoseMago& p)
     case SurLaTete:
         if (p.oreilles) {
             for (double cote : {-1.0, 1.0}) {
-                EllipseTournee(t, tx + cote * 4, ty - 30, 3.2, 9, cote * 0.2, T(Palette::Gris, 15));
-                EllipseTournee(t, tx + cote * 4, ty - 29, 1.3, 6, cote * 0.2, T(Palette::Rose, 12));
+                t.EllipseTournee(tx + cote * 4, ty - 30, 3.2, 9, cote * 0.2, T(Palette::Gris, 15));
+                t.EllipseTournee(tx + cote * 4, ty - 29, 1.3, 6, cote * 0.2, T(Palette::Rose, 12));
             }
         }
         Chapeau(t, tx + 1, ty - 7, penche, false);
@@ -670,22 +657,10 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     Dessiner(t, image.id);
-    Toile d(image.largeur, image.hauteur);
-    for (int y = 0; y < image.hauteur; ++y)
-        for (int x = 0; x < image.largeur; ++x)
-            d.at(x, y) = t.at(image.x + x, image.y + y);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", d, palette);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, image.y, image.largeur, image.hauteur), palette);
 }
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-4 * (t - std::min(t, attaque)) / duree);
-}
 
 double Clochette(double t, double f)
 {
@@ -707,7 +682,7 @@ Son SonPouf()
         double pan = 0;
         for (int k = 0; k < 6; ++k) {
             const double t0 = 0.08 + k * 0.09;
-            const double e = Enveloppe(t - t0, 0.002, 0.35);
+            const double e = Enveloppe(t - t0, 0.002, 0.35, 4);
             v += 0.22 * e * Clochette(t - t0, notes[k]);
             pan += (k % 2 ? 0.6 : -0.6) * e;
         }
@@ -730,7 +705,7 @@ Son SonAirDeSalut()
         const size_t longueur = size_t((n[1] + 0.6) * s.frequence);
         for (size_t k = 0; k < longueur; ++k) {
             const double t = double(k) / s.frequence;
-            const double e = Enveloppe(t, 0.003, n[1] + 0.6);
+            const double e = Enveloppe(t, 0.003, n[1] + 0.6, 4);
             s.Ajouter(i0 + k, 0.32 * e * Clochette(t, n[0]), (n[0] - 780) / 900);
             // A soft bass note under each strong beat.
             s.Ajouter(i0 + k, 0.18 * e * std::sin(2 * Pi * n[0] / 4 * t), 0);
@@ -804,23 +779,14 @@ Son SonColombes()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette;
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, SonPouf}, {2, SonAirDeSalut}, {3, SonFanfare}, {4, SonColombes}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette;
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, SonPouf}, {2, SonAirDeSalut}, {3, SonFanfare}, {4, SonColombes}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

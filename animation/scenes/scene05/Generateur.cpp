@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -28,27 +26,9 @@ int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 Palette PaletteJardin()
 {
     Palette p;
-    auto melange = [](Couleur a, Couleur b, double t) {
-        auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-        return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-    };
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = melange({70, 140, 230}, {205, 232, 250}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = melange({30, 90, 25}, {150, 215, 90}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {70, 140, 230}, {205, 232, 250});
+    p.Degrade(Palette::Sol, 32, {30, 90, 25}, {150, 215, 90});
     return p;
-}
-
-void EllipseTournee(Toile& t, double cx, double cy, double rx, double ry, double angle, int index)
-{
-    std::vector<double> xy;
-    for (int i = 0; i < 28; ++i) {
-        const double a = i * 2 * Pi / 28;
-        const double x = rx * std::cos(a), y = ry * std::sin(a);
-        xy.push_back(cx + x * std::cos(angle) - y * std::sin(angle));
-        xy.push_back(cy + x * std::sin(angle) + y * std::cos(angle));
-    }
-    t.Polygone(xy, index);
 }
 
 // ---- The background ----
@@ -249,7 +229,7 @@ void Chiot(Toile& t, const PoseChiot& p)
         t.Trait(g.x0, g.y0, g.x1, g.y1, 5.5, T(Palette::Orange, p.mouille ? 6 : 9));
         t.Ellipse(g.x1 + s * 1.5, g.y1 - 1, 4, 2.2, T(Palette::Orange, 8));
     }
-    EllipseTournee(t, corpsX, corpsY, rx, ry, angle, T(Palette::Orange, 6));
+    t.EllipseTournee(corpsX, corpsY, rx, ry, angle, T(Palette::Orange, 6));
     t.EllipseOmbree(corpsX, corpsY, rx - 0.8, ry - 0.8, Palette::Orange, robe);
     t.Ellipse(corpsX + s * 2, corpsY + ry * 0.35, rx * 0.55, ry * 0.4, T(Palette::Orange, 14));
     for (const Segment& g : pres) {
@@ -263,18 +243,18 @@ void Chiot(Toile& t, const PoseChiot& p)
     t.Ellipse(teteX - s * 2, teteY + 8, 7, 4, T(Palette::Rouge, 9));  // the collar
     t.Disque(teteX - s * 1, teteY + 12, 2.2, T(Palette::Jaune, 13));
     t.EllipseOmbree(teteX, teteY, 11, 10, Palette::Orange, robe);
-    EllipseTournee(t, mx, my, 8, 5.5, -s * ta, T(Palette::Orange, 14));
+    t.EllipseTournee(mx, my, 8, 5.5, -s * ta, T(Palette::Orange, 14));
     const double nx = mx + s * 7 * std::cos(ta), ny = my - 7 * std::sin(ta) - 1.5;
     t.Disque(nx, ny, 2.8, Palette::Noir);
     t.Point(int(nx - 1), int(ny - 1), T(Palette::Gris, 12));
     if (p.bouche) {
-        EllipseTournee(t, mx + s * 2, my + 4, 4.5, 2.6, -s * ta, T(Palette::Rouge, 4));
-        EllipseTournee(t, mx + s * 2, my + 5, 2.4, 1.2, -s * ta, T(Palette::Rose, 11));
+        t.EllipseTournee(mx + s * 2, my + 4, 4.5, 2.6, -s * ta, T(Palette::Rouge, 4));
+        t.EllipseTournee(mx + s * 2, my + 5, 2.4, 1.2, -s * ta, T(Palette::Rose, 11));
     } else {
         t.Trait(mx, my + 3, mx + s * 4, my + 2.5, 1, T(Palette::Brun, 4));
     }
     if (p.langue)
-        EllipseTournee(t, mx + s * 1, my + 6, 2.4, 3.8, 0.2 * s, T(Palette::Rose, 11));
+        t.EllipseTournee(mx + s * 1, my + 6, 2.4, 3.8, 0.2 * s, T(Palette::Rose, 11));
     if (p.balle)
         Balle(t, mx + s * 5, my + 4, 0.3);
     const double ox = teteX + s * 2, oy = teteY - 4 - 3 * std::sin(ta);
@@ -285,7 +265,7 @@ void Chiot(Toile& t, const PoseChiot& p)
         t.Point(int(ox - s * 0.5), int(oy - 1), Palette::Blanc);
     }
     // The floppy ear, lifted by a jump.
-    EllipseTournee(t, teteX - s * 5, teteY + 2 - std::min(p.saut, 10.0) * 0.4, 4.5, 9, s * (0.3 + p.saut * 0.02),
+    t.EllipseTournee(teteX - s * 5, teteY + 2 - std::min(p.saut, 10.0) * 0.4, 4.5, 9, s * (0.3 + p.saut * 0.02),
                    oreille);
     if (p.mouille) {
         Hasard h(uint32_t(x * 7 + p.posture));
@@ -349,13 +329,6 @@ const Image k_images[] = {
     {32, 170, 200, 145}, {33, 170, 200, 145}, {40, 170, 295, 145}, {41, 170, 245, 145}, {51, 185, 280, 140},
 };
 
-void Coeur(Toile& t, double cx, double cy, double r, int index)
-{
-    t.Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
-}
-
 void Dessiner(Toile& t, int id)
 {
     PoseChiot c;
@@ -375,8 +348,8 @@ void Dessiner(Toile& t, int id)
     default: break;
     }
     if (id == 32 || id == 33) {
-        Coeur(t, 310, 36 - (id == 32 ? 4 : 0), 6, T(Palette::Rose, 11));
-        Coeur(t, 330, 52 + (id == 32 ? 2 : 0), 4, T(Palette::Rouge, 11));
+        t.Coeur(310, 36 - (id == 32 ? 4 : 0), 6, T(Palette::Rose, 11));
+        t.Coeur(330, 52 + (id == 32 ? 2 : 0), 4, T(Palette::Rouge, 11));
     }
 
     // Playing with the ball in front of the puppy.
@@ -517,11 +490,7 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     Dessiner(t, image.id);
-    Toile d(image.largeur, image.hauteur);
-    for (int y = 0; y < image.hauteur; ++y)
-        for (int x = 0; x < image.largeur; ++x)
-            d.at(x, y) = t.at(image.x + x, y);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", d, palette);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, 0, image.largeur, image.hauteur), palette);
 }
 
 // ---- The sounds ----
@@ -638,35 +607,26 @@ Son SonSecouer()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteJardin();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, [] { return Boing(0.28, 420, 180); }},
-        {2, [] { return Boing(0.30, 620, 260); }},
-        {3, [] { return SonAboiements(0.16, {0.0}, 0.15, 720, 3); }},
-        {4, [] { return Plouf(0.13, 380); }},
-        {5, [] { return SonAboiements(0.39, {0.0}, 0.36, 300, 5); }},
-        {6, SonSeau},
-        {7, SonEclaboussure},
-        {8, [] { return Plouf(0.13, 560); }},
-        {9, [] { return Plouf(0.07, 900, 2); }},
-        {10, [] { return Boing(0.48, 260, 900); }},
-        {11, [] { return SonAboiements(0.62, {0.0, 0.3}, 0.28, 340, 11); }},
-        {14, SonSecouer},
-    };
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteJardin();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, [] { return Boing(0.28, 420, 180); }},
+            {2, [] { return Boing(0.30, 620, 260); }},
+            {3, [] { return SonAboiements(0.16, {0.0}, 0.15, 720, 3); }},
+            {4, [] { return Plouf(0.13, 380); }},
+            {5, [] { return SonAboiements(0.39, {0.0}, 0.36, 300, 5); }},
+            {6, SonSeau},
+            {7, SonEclaboussure},
+            {8, [] { return Plouf(0.13, 560); }},
+            {9, [] { return Plouf(0.07, 900, 2); }},
+            {10, [] { return Boing(0.48, 260, 900); }},
+            {11, [] { return SonAboiements(0.62, {0.0, 0.3}, 0.28, 340, 11); }},
+            {14, SonSecouer},
+        };
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

@@ -6,11 +6,10 @@
 // frame over the background and cut out where the step tables paste it; the generator
 // refuses a figure that spills out of its picture.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,40 +29,9 @@ int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 Palette PaletteJardin()
 {
     Palette p;
-    auto melange = [](Couleur a, Couleur b, double t) {
-        auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-        return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-    };
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = melange({60, 125, 215}, {200, 232, 250}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = melange({30, 90, 30}, {160, 215, 95}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {60, 125, 215}, {200, 232, 250});
+    p.Degrade(Palette::Sol, 32, {30, 90, 30}, {160, 215, 95});
     return p;
-}
-
-// An ellipse turned by `angle` (radians, screen axes), flat or shaded as a ball lit from the
-// upper left.
-void Ovale(Toile& t, double cx, double cy, double rx, double ry, double angle, int index,
-           int rampe = -1, int clair = 15)
-{
-    if (rx <= 0 || ry <= 0)
-        return;
-    const double c = std::cos(angle), s = std::sin(angle), r = std::max(rx, ry);
-    for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)
-        for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            const double u = (dx * c + dy * s) / rx, v = (-dx * s + dy * c) / ry;
-            const double d2 = u * u + v * v;
-            if (d2 > 1.0)
-                continue;
-            if (rampe < 0) {
-                t.Point(x, y, index);
-                continue;
-            }
-            const double sx = u * c - v * s, sy = u * s + v * c, nz = std::sqrt(1.0 - d2);
-            const double lumiere = std::max(0.0, -0.45 * sx - 0.55 * sy + 0.7 * nz);
-            t.Point(x, y, Palette::Teinte(Palette::Rampe(rampe), int(std::lround(3 + (clair - 3) * lumiere))));
-        }
 }
 
 // A dotted arc from (x0, y0) to (x1, y1) bulging `bosse` pixels upwards: the path of a jump.
@@ -75,16 +43,9 @@ void Trajectoire(Toile& t, double x0, double y0, double x1, double y1, double bo
     }
 }
 
-void Coeur(Toile& t, double cx, double cy, double r, int index)
-{
-    t.Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
-}
-
 void Note(Toile& t, double x, double y, int index)
 {
-    Ovale(t, x, y, 2.6, 1.9, -0.4, index);
+    t.Ovale(x, y, 2.6, 1.9, -0.4, index);
     t.Trait(x + 2.2, y - 0.5, x + 2.2, y - 10, 1, index);
     t.Trait(x + 2.2, y - 10, x + 5.5, y - 7, 1, index);
 }
@@ -169,11 +130,11 @@ Toile Fond()
     // The flower.
     t.Ellipse(FleurX + 2, 119, 11, 2.5, Palette::Sol + 6);
     t.Trait(FleurX, 119, FleurX - 1, FleurY + 8, 3, T(Palette::Vert, 6));
-    Ovale(t, FleurX - 10, 100, 11, 4, 0.5, 0, Palette::Vert, 12);
-    Ovale(t, FleurX + 9, 88, 10, 3.5, -0.6, 0, Palette::Vert, 11);
+    t.Ovale(FleurX - 10, 100, 11, 4, 0.5, 0, Palette::Vert, 12);
+    t.Ovale(FleurX + 9, 88, 10, 3.5, -0.6, 0, Palette::Vert, 11);
     for (int k = 0; k < 9; ++k) {
         const double a = k * 2 * Pi / 9 + 0.2;
-        Ovale(t, FleurX + 10 * std::cos(a), FleurY + 9 * std::sin(a), 8, 4.8, a, 0, Palette::Rose, 14);
+        t.Ovale(FleurX + 10 * std::cos(a), FleurY + 9 * std::sin(a), 8, 4.8, a, 0, Palette::Rose, 14);
     }
     t.EllipseOmbree(FleurX, FleurY, 6.5, 6, Palette::Jaune, 14);
     // The bush, with its shadow.
@@ -307,7 +268,7 @@ private:
     {
         double x, y;
         Ecran(dx, dy, x, y);
-        Ovale(m_t, x, y, rx * Echelle, ry * Echelle, Angle(degres), index, rampe, clair);
+        m_t.Ovale(x, y, rx * Echelle, ry * Echelle, Angle(degres), index, rampe, clair);
     }
 
     void Trait(double dx0, double dy0, double dx1, double dy1, double epaisseur, int index)
@@ -366,12 +327,12 @@ void Papillon(Toile& t, double x, double y, double taille, double ouverture)
 {
     const double o = 0.25 + 0.75 * ouverture;
     for (double c : {-1.0, 1.0}) {
-        Ovale(t, x + c * 5.5 * o * taille, y - 3 * taille, 6 * o * taille, 4.8 * taille, c * -0.5, 0, Palette::Orange, 14);
-        Ovale(t, x + c * 4 * o * taille, y + 3 * taille, 4 * o * taille, 3.2 * taille, c * 0.6, 0, Palette::Orange, 11);
+        t.Ovale(x + c * 5.5 * o * taille, y - 3 * taille, 6 * o * taille, 4.8 * taille, c * -0.5, 0, Palette::Orange, 14);
+        t.Ovale(x + c * 4 * o * taille, y + 3 * taille, 4 * o * taille, 3.2 * taille, c * 0.6, 0, Palette::Orange, 11);
         t.Disque(x + c * 6.5 * o * taille, y - 4 * taille, 1.3 * taille * o, T(Palette::Jaune, 15));
         t.Disque(x + c * 7.5 * o * taille, y - 1 * taille, 0.9 * taille * o, T(Palette::Gris, 2));
     }
-    Ovale(t, x, y, 1.3 * taille, 6 * taille, Pi / 2, T(Palette::Gris, 3));
+    t.Ovale(x, y, 1.3 * taille, 6 * taille, Pi / 2, T(Palette::Gris, 3));
     t.Trait(x - 0.5, y - 5.5 * taille, x - 3 * taille, y - 10 * taille, 0.8, T(Palette::Gris, 3));
     t.Trait(x + 0.5, y - 5.5 * taille, x + 3 * taille, y - 10 * taille, 0.8, T(Palette::Gris, 3));
 }
@@ -469,7 +430,7 @@ void Dessiner(Toile& t, int id)
         DessinerLapin(t, p);
         for (const auto& f : {std::vector<double>{256, 60, 0.6}, std::vector<double>{304, 58, -0.5}, std::vector<double>{262, 50, 1.2},
                               std::vector<double>{300, 48, -1.1}})
-            Ovale(t, f[0], f[1], 3, 1.4, f[2], T(Palette::Vert, 10));
+            t.Ovale(f[0], f[1], 3, 1.4, f[2], T(Palette::Vert, 10));
         break;
     case 21:
         p.x = 280; p.y = 52; p.pattes = PattesLevees; p.rieur = true; p.oreilles = 2;
@@ -488,9 +449,9 @@ void Dessiner(Toile& t, int id)
         t.Ellipse(189, 119, 16, 2.5, Palette::Sol + 6);
         p.x = 189; p.y = 99; p.angle = 28; p.rieur = true; p.oreilles = 20;
         DessinerLapin(t, p);
-        Coeur(t, 194, 44, 5, T(Palette::Rouge, 11));
-        Coeur(t, 212, 30, 4, T(Palette::Rose, 11));
-        Coeur(t, 186, 24, 3, T(Palette::Rouge, 12));
+        t.Coeur(194, 44, 5, T(Palette::Rouge, 11));
+        t.Coeur(212, 30, 4, T(Palette::Rose, 11));
+        t.Coeur(186, 24, 3, T(Palette::Rouge, 12));
         break;
 
     // Sequence 3: hide and seek behind the bush, then over it to the flower.
@@ -552,33 +513,12 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     Dessiner(t, image.id);
-    int deborde = 0;
-    Toile decoupe(image.largeur, image.hauteur);
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x) {
-            const bool dedans = x >= image.x && x < image.x + image.largeur && y >= image.y && y < image.y + image.hauteur;
-            if (dedans)
-                decoupe.at(x - image.x, y - image.y) = t.at(x, y);
-            else if (t.at(x, y) != fond.at(x, y) && ++deborde == 1)
-                std::fprintf(stderr, "picture %d: first pixel out of its place at %d, %d\n", image.id, x, y);
-        }
-    if (deborde)
-        std::fprintf(stderr, "picture %d spills %d pixels out of its place\n", image.id, deborde);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", decoupe, palette) && deborde == 0;
+    const int deborde = Debordement(t, fond, image.x, image.y, image.largeur, image.hauteur, image.id);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, image.y, image.largeur, image.hauteur), palette) &&
+           deborde == 0;
 }
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-// The end of every sound fades out, so that it stops without a click.
-double Fin(double t, double duree) { return std::min(1.0, (duree - t) / 0.02); }
 
 // 3: a quick spring "boing" as the rabbit hops back.
 Son SonHop()
@@ -678,23 +618,14 @@ Son SonRire()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteJardin();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib1.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {3, SonHop}, {4, SonPop}, {8, SonBond}, {9, SonCoucou}, {11, SonRire}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteJardin();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 1, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {3, SonHop}, {4, SonPop}, {8, SonBond}, {9, SonCoucou}, {11, SonRire}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

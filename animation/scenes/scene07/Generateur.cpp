@@ -7,11 +7,10 @@
 // the step tables paste them; the generator refuses a figure that spills out of its
 // picture.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,61 +28,20 @@ int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 Palette PaletteSavane()
 {
     Palette p;
-    auto melange = [](Couleur a, Couleur b, double t) {
-        auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-        return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-    };
-    for (int i = 0; i < 64; ++i) {
-        const double t = i / 63.0;
-        p.couleurs[Palette::Ciel + i] = t < 0.55 ? melange({95, 150, 215}, {190, 200, 210}, t / 0.55)
-                                                 : melange({190, 200, 210}, {250, 200, 130}, (t - 0.55) / 0.45);
-    }
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = melange({120, 90, 40}, {240, 210, 125}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {95, 150, 215}, {190, 200, 210}, {250, 200, 130}, 0.55);
+    p.Degrade(Palette::Sol, 32, {120, 90, 40}, {240, 210, 125});
     // The grey ramp darkened to an elephant's skin.
     for (int n = 0; n < 16; ++n) {
         const double t = n / 15.0;
-        p.couleurs[Palette::Teinte(Palette::Gris, n)] = t < 0.72 ? melange({20, 18, 26}, {150, 148, 165}, 0.15 + 0.85 * t / 0.72)
-                                                                 : melange({150, 148, 165}, {235, 232, 240}, (t - 0.72) / 0.28);
+        p.couleurs[Palette::Teinte(Palette::Gris, n)] = t < 0.72 ? Melange({20, 18, 26}, {150, 148, 165}, 0.15 + 0.85 * t / 0.72)
+                                                                 : Melange({150, 148, 165}, {235, 232, 240}, (t - 0.72) / 0.28);
     }
     return p;
 }
 
-// An ellipse turned by `angle` (radians, screen axes), flat or shaded as a ball lit from the
-// upper left.
-void Ovale(Toile& t, double cx, double cy, double rx, double ry, double angle, int index,
-           int rampe = -1, int clair = 15)
-{
-    if (rx <= 0 || ry <= 0)
-        return;
-    const double c = std::cos(angle), s = std::sin(angle), r = std::max(rx, ry);
-    for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y)
-        for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            const double u = (dx * c + dy * s) / rx, v = (-dx * s + dy * c) / ry;
-            const double d2 = u * u + v * v;
-            if (d2 > 1.0)
-                continue;
-            if (rampe < 0) {
-                t.Point(x, y, index);
-                continue;
-            }
-            const double sx = u * c - v * s, sy = u * s + v * c, nz = std::sqrt(1.0 - d2);
-            const double lumiere = std::max(0.0, -0.45 * sx - 0.55 * sy + 0.7 * nz);
-            t.Point(x, y, Palette::Teinte(Palette::Rampe(rampe), int(std::lround(3 + (clair - 3) * lumiere))));
-        }
-}
-
-void Coeur(Toile& t, double cx, double cy, double r, int index)
-{
-    t.Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
-}
-
 void Note(Toile& t, double x, double y, int index)
 {
-    Ovale(t, x, y, 3, 2.2, -0.4, index);
+    t.Ovale(x, y, 3, 2.2, -0.4, index);
     t.Trait(x + 2.5, y - 0.5, x + 2.5, y - 12, 1.2, index);
     t.Trait(x + 2.5, y - 12, x + 6.5, y - 8.5, 1.2, index);
 }
@@ -190,7 +148,7 @@ void Elephant(Toile& t, const PoseElephant& p)
     // Tail.
     const double qx = 340 + X + 6 * p.queue, qy = 112 + Y;
     t.Trait(326 + X, 72 + Y, qx, qy, 2.2, T(Palette::Gris, 6));
-    Ovale(t, qx, qy + 3, 2.2, 4.5, Pi / 2 + 0.2 * p.queue, T(Palette::Gris, 3));
+    t.Ovale(qx, qy + 3, 2.2, 4.5, Pi / 2 + 0.2 * p.queue, T(Palette::Gris, 3));
     // Body.
     t.EllipseOmbree(248 + X, 82 + Y, 84, 44, Palette::Gris, clair);
     // Near legs; a lifted leg bends at the knee.
@@ -199,15 +157,15 @@ void Elephant(Toile& t, const PoseElephant& p)
     Patte(t, 310 + X + levee[1] * 0.3, 104 + Y, 142 - levee[1], clair);
     // Ear behind the head.
     const double o = p.oreille;
-    Ovale(t, 178 + X + 8 * o, 72 + Y - 2 * o, 27 + 6 * o, 34, 0.25 * o, T(Palette::Gris, 4));
-    Ovale(t, 178 + X + 8 * o, 72 + Y - 2 * o, 25.5 + 6 * o, 32.5, 0.25 * o, 0, Palette::Gris, clair - 1);
-    Ovale(t, 183 + X + 8 * o, 75 + Y - 2 * o, 14 + 4 * o, 21, 0.25 * o, T(Palette::Rose, 6));
+    t.Ovale(178 + X + 8 * o, 72 + Y - 2 * o, 27 + 6 * o, 34, 0.25 * o, T(Palette::Gris, 4));
+    t.Ovale(178 + X + 8 * o, 72 + Y - 2 * o, 25.5 + 6 * o, 32.5, 0.25 * o, 0, Palette::Gris, clair - 1);
+    t.Ovale(183 + X + 8 * o, 75 + Y - 2 * o, 14 + 4 * o, 21, 0.25 * o, T(Palette::Rose, 6));
     // Head.
     t.EllipseOmbree(148 + X, 70 + Y, 38, 33, Palette::Gris, clair + 1);
-    Ovale(t, 128 + X, 86 + Y, 18, 12, 0.6, 0, Palette::Gris, clair);
+    t.Ovale(128 + X, 86 + Y, 18, 12, 0.6, 0, Palette::Gris, clair);
     // Mouth.
     if (p.bouche)
-        Ovale(t, 136 + X, 100 + Y, 6, 4.5, 0, T(Palette::Rose, 6));
+        t.Ovale(136 + X, 100 + Y, 6, 4.5, 0, T(Palette::Rose, 6));
     else
         t.Trait(131 + X, 99 + Y, 140 + X, 101 + Y, 1.6, T(Palette::Gris, 3));
     // Tusk.
@@ -248,13 +206,13 @@ void Elephant(Toile& t, const PoseElephant& p)
         t.Trait(128 + X, 63 + Y, 133 + X, 59 + Y, 1.6, Palette::Noir);
         t.Trait(133 + X, 59 + Y, 138 + X, 63 + Y, 1.6, Palette::Noir);
     } else {
-        Ovale(t, 133 + X, 61 + Y, 4.5, 5, 0, Palette::Blanc);
+        t.Ovale(133 + X, 61 + Y, 4.5, 5, 0, Palette::Blanc);
         const double py = p.yeux == YeuxHaut ? -2 : 0;
         t.Disque(133 + X + p.regard, 62 + Y + py, 2.6, Palette::Noir);
         t.Point(int(132 + X + p.regard), int(61 + Y + py), Palette::Blanc);
     }
     t.Trait(127 + X, 53 + Y, 138 + X, 52 + Y, 1.4, T(Palette::Gris, 5));
-    Ovale(t, 122 + X, 72 + Y, 4, 2.5, 0, T(Palette::Rose, 11));
+    t.Ovale(122 + X, 72 + Y, 4, 2.5, 0, T(Palette::Rose, 11));
     if (p.mouille) {
         const double gouttes[][2] = {{200, 46}, {236, 40}, {270, 42}, {300, 50}, {160, 44}, {255, 60}, {215, 64}};
         for (const auto& g : gouttes)
@@ -273,7 +231,7 @@ void Oiseau(Toile& t, double x, double y, int ailes, bool chante = false, bool p
     }
     t.Polygone({x - sens * 6, y, x - sens * 14, y - 3, x - sens * 14, y + 3}, T(Palette::Bleu, 7));
     t.EllipseOmbree(x, y, 8, 6, Palette::Bleu, 13);
-    Ovale(t, x + sens * 1, y + 2, 5, 3.5, 0, T(Palette::Orange, 12));
+    t.Ovale(x + sens * 1, y + 2, 5, 3.5, 0, T(Palette::Orange, 12));
     t.EllipseOmbree(x + sens * 6, y - 5, 5, 5, Palette::Bleu, 14);
     t.Disque(x + sens * 7.5, y - 6, 1.2, Palette::Noir);
     if (chante) {
@@ -454,8 +412,8 @@ void Dessiner(Toile& t, int id)
         p.yeux = YeuxRieurs; p.bouche = true; p.oreille = 0.2;
         Trompe(p, {96, 92, 104, 116, 120, 118});
         Oiseau(t, 156, 30, 1, false, true);
-        Coeur(t, 186, 18, 5, T(Palette::Rouge, 11));
-        Coeur(t, 126, 22, 4, T(Palette::Rose, 11));
+        t.Coeur(186, 18, 5, T(Palette::Rouge, 11));
+        t.Coeur(126, 22, 4, T(Palette::Rose, 11));
         break;
     }
     Elephant(t, p);
@@ -465,25 +423,12 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     Dessiner(t, image.id);
-    int deborde = 0;
-    Toile decoupe(image.largeur, image.hauteur);
-    for (int y = 0; y < Hauteur; ++y)
-        for (int x = 0; x < Largeur; ++x) {
-            const bool dedans = x >= image.x && x < image.x + image.largeur && y >= image.y && y < image.y + image.hauteur;
-            if (dedans)
-                decoupe.at(x - image.x, y - image.y) = t.at(x, y);
-            else if (t.at(x, y) != fond.at(x, y) && ++deborde == 1)
-                std::fprintf(stderr, "picture %d: first pixel out of its place at %d, %d\n", image.id, x, y);
-        }
-    if (deborde)
-        std::fprintf(stderr, "picture %d spills %d pixels out of its place\n", image.id, deborde);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp", decoupe, palette) && deborde == 0;
+    const int deborde = Debordement(t, fond, image.x, image.y, image.largeur, image.hauteur, image.id);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, image.y, image.largeur, image.hauteur), palette) &&
+           deborde == 0;
 }
 
 // ---- The sounds ----
-
-// The end of every sound fades out, so that it stops without a click.
-double Fin(double t, double duree) { return std::min(1.0, (duree - t) / 0.02); }
 
 // 1: the trumpet call: a brassy tone that swoops up, wavers and falls.
 Son SonTrompette()
@@ -594,23 +539,14 @@ Son SonEclaboussure()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteSavane();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {
-        {1, SonTrompette}, {2, SonAspiration}, {3, SonGrondement}, {4, SonOiseau}, {5, SonEclaboussure}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteSavane();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {
+            {1, SonTrompette}, {2, SonAspiration}, {3, SonGrondement}, {4, SonOiseau}, {5, SonEclaboussure}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

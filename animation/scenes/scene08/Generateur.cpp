@@ -6,11 +6,10 @@
 // right, yawns and falls asleep, or jumps for joy and blows a fiery heart. Each picture is
 // drawn on a whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -23,40 +22,16 @@ constexpr double DragonX = 268, DragonSol = 138;
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a daytime sky and a grass ramp in place of the night and the dust.
 Palette PaletteScene()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i) {
-        const double t = i / 63.0;
-        p.couleurs[Palette::Ciel + i] = t < 0.7 ? Melange({74, 136, 222}, {150, 196, 240}, t / 0.7)
-                                                : Melange({150, 196, 240}, {228, 238, 226}, (t - 0.7) / 0.3);
-    }
-    for (int i = 0; i < 32; ++i) {
-        const double t = i / 31.0;
-        p.couleurs[Palette::Sol + i] = t < 0.6 ? Melange({28, 70, 26}, {92, 160, 58}, t / 0.6)
-                                               : Melange({92, 160, 58}, {196, 226, 128}, (t - 0.6) / 0.4);
-    }
+    p.Degrade(Palette::Ciel, 64, {74, 136, 222}, {150, 196, 240}, {228, 238, 226}, 0.7);
+    p.Degrade(Palette::Sol, 32, {28, 70, 26}, {92, 160, 58}, {196, 226, 128}, 0.6);
     return p;
 }
 
 int Ciel(int y) { return Palette::Ciel + std::clamp(y * 63 / (Horizon - 1), 0, 63); }
-
-// A picture of the columns [x, x + largeur) and the rows [0, hauteur).
-Toile Decouper(const Toile& t, int x, int largeur, int hauteur)
-{
-    Toile d(largeur, hauteur);
-    for (int y = 0; y < hauteur; ++y)
-        for (int i = 0; i < largeur; ++i)
-            d.at(i, y) = t.at(x + i, y);
-    return d;
-}
 
 void Nuage(Toile& t, double cx, double cy, double l)
 {
@@ -176,14 +151,10 @@ struct PoseDragon {
 };
 
 // A thick curve from p0 to p2 bent towards p1, tapering from e0 to e1.
+// A curve with three discs to every two pixels of its span, 40 at the least.
 void Courbe(Toile& t, double x0, double y0, double x1, double y1, double x2, double y2, double e0, double e1, int index)
 {
-    const int n = std::max(40, int(std::hypot(x2 - x0, y2 - y0) * 1.5));
-    for (int i = 0; i <= n; ++i) {
-        const double u = double(i) / n, v = 1 - u;
-        const double x = v * v * x0 + 2 * u * v * x1 + u * u * x2, y = v * v * y0 + 2 * u * v * y1 + u * u * y2;
-        t.Disque(x, y, (e0 + (e1 - e0) * u) / 2, index);
-    }
+    t.Courbe(x0, y0, x1, y1, x2, y2, e0, e1, index, std::max(40, int(std::hypot(x2 - x0, y2 - y0) * 1.5)));
 }
 
 void Aile(Toile& t, double ex, double ey, double cote, double ouverture)
@@ -504,13 +475,6 @@ void Fumee(Toile& t, double x0, double x1, double y, int graine, int clair)
     }
 }
 
-void Coeur(Toile& t, double cx, double cy, double r, int index)
-{
-    t.Disque(cx - r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Disque(cx + r * 0.5, cy - r * 0.25, r * 0.55, index);
-    t.Polygone({cx - r * 1.02, cy - r * 0.05, cx + r * 1.02, cy - r * 0.05, cx, cy + r}, index);
-}
-
 void Etincelle(Toile& t, double x, double y, double r, int index)
 {
     t.Etoile(x, y, r, r * 0.35, 4, 0, index);
@@ -648,9 +612,9 @@ void DessinerImage(Toile& t, int id)
         const double bx = DragonX + p.teteX * 1.25 + 6, by = DragonSol - 86 + 16;
         Courbe(t, bx, by, 345, 92, cx - 6, cy + r * 0.85, 7, 3, T(Palette::Orange, 12));
         Courbe(t, bx, by, 345, 92, cx - 6, cy + r * 0.85, 3, 1.4, T(Palette::Jaune, 15));
-        Coeur(t, cx, cy, r + 3, T(Palette::Orange, 12));
-        Coeur(t, cx, cy, r, T(Palette::Rouge, 11));
-        Coeur(t, cx - 1, cy - 2, r * 0.55, T(Palette::Rouge, 13));
+        t.Coeur(cx, cy, r + 3, T(Palette::Orange, 12));
+        t.Coeur(cx, cy, r, T(Palette::Rouge, 11));
+        t.Coeur(cx - 1, cy - 2, r * 0.55, T(Palette::Rouge, 13));
         t.Ellipse(cx - r * 0.5, cy - r * 0.4, r * 0.2, r * 0.13, T(Palette::Rose, 15));
         if (id == 38) {
             const double e[][3] = {{422, 22, 6}, {366, 22, 5}, {424, 72, 5}, {364, 64, 4}, {398, 10, 4.5}};
@@ -667,24 +631,10 @@ bool Ecrire(const std::string& dossier, const Image& image, const Toile& fond, c
 {
     Toile t = fond;
     DessinerImage(t, image.id);
-    return EcrireBMP(dossier + "/dib" + std::to_string(image.id) + ".bmp",
-                     Decouper(t, image.x, image.largeur, image.hauteur), palette);
+    return EcrireImage(dossier, image.id, t.Decouper(image.x, 0, image.largeur, image.hauteur), palette);
 }
 
 // ---- The sounds ----
-
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
-double Note(double t, double f)
-{
-    return std::sin(2 * Pi * f * t) + 0.3 * std::sin(4 * Pi * f * t) + 0.12 * std::sin(6 * Pi * f * t);
-}
 
 // 1: "ah... tchoo!" and the stars tinkling down on the grass.
 Son SonEternuement()
@@ -753,7 +703,7 @@ Son SonJoie()
         double g = 0, d = 0;
         for (int k = 0; k < 5; ++k) {
             const double t0 = k * 0.1, pan = -0.8 + k * 0.4;
-            const double v = 0.3 * Enveloppe(t - t0, 0.006, 0.35) * Note(t - t0, notes[k]);
+            const double v = 0.3 * Enveloppe(t - t0, 0.006, 0.35) * Tonalite(t - t0, notes[k]);
             g += v * std::min(1.0, 1 - pan);
             d += v * std::min(1.0, 1 + pan);
         }
@@ -768,7 +718,7 @@ Son SonJoie()
         if (t > 0.9) {
             const double u = t - 0.9;
             const double env = std::min(1.0, u / 0.05) * std::exp(-u / 0.6) * (1 + 0.25 * std::sin(2 * Pi * 6 * t));
-            const double accord = Note(u, 523.25) + Note(u, 659.25) + Note(u, 783.99) + 0.5 * Note(u, 1046.5);
+            const double accord = Tonalite(u, 523.25) + Tonalite(u, 659.25) + Tonalite(u, 783.99) + 0.5 * Tonalite(u, 1046.5);
             g += 0.16 * env * accord;
             d += 0.16 * env * accord;
         }
@@ -782,22 +732,13 @@ Son SonJoie()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteScene();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib50.bmp", fond, palette);
-    for (const Image& image : k_images)
-        ok = Ecrire(dossier, image, fond, palette) && ok;
-    const std::pair<int, std::function<Son()>> sons[] = {{1, SonEternuement}, {2, SonBaillement}, {3, SonJoie}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteScene();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 50, fond, palette);
+        for (const Image& image : k_images)
+            ok = Ecrire(dossier, image, fond, palette) && ok;
+        const ListeSons sons = {{1, SonEternuement}, {2, SonBaillement}, {3, SonJoie}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

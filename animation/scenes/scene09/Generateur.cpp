@@ -6,11 +6,10 @@
 // dove, and a magic ball that bounces in from a burst of stars. Each picture is drawn on a
 // whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -25,20 +24,12 @@ constexpr double BoiteX0 = 341, BoiteX1 = 383, BoiteHaut = 106, BoiteBas = 128;
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 constexpr int Peau = 14;             // the fixed peach of the shared table
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a velvet backdrop in place of the sky and wooden boards for the ground.
 Palette PaletteScene()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = Melange({16, 8, 42}, {150, 100, 190}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = Melange({58, 30, 16}, {222, 170, 104}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {16, 8, 42}, {150, 100, 190});
+    p.Degrade(Palette::Sol, 32, {58, 30, 16}, {222, 170, 104});
     return p;
 }
 
@@ -627,14 +618,6 @@ const Image k_images[] = {
 
 // ---- The sounds ----
 
-double Enveloppe(double t, double attaque, double duree)
-{
-    if (t < 0 || t > duree)
-        return 0;
-    const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-3.5 * (t - std::min(t, attaque)) / duree);
-}
-
 // 1: a magic shimmer that ends in a springy "boing".
 Son SonBoing()
 {
@@ -705,24 +688,13 @@ Son SonFanfare()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteScene();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib99.bmp", fond, palette);
-    for (const Image& i : k_images)
-        ok = EcrireBMP(dossier + "/dib" + std::to_string(i.id) + ".bmp",
-                       Scene(fond, i.id).Decouper(i.x, i.y, i.largeur, i.hauteur), palette) &&
-             ok;
-    const std::pair<int, std::function<Son()>> sons[] = {{1, SonBoing}, {2, SonPouf}, {3, SonFanfare}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteScene();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 99, fond, palette);
+        for (const Image& i : k_images)
+            ok = EcrireImage(dossier, i.id, Scene(fond, i.id).Decouper(i.x, i.y, i.largeur, i.hauteur), palette) && ok;
+        const ListeSons sons = {{1, SonBoing}, {2, SonPouf}, {3, SonFanfare}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <string>
 
 using namespace medias;
@@ -23,20 +21,12 @@ constexpr double Pied = 131;         // the top of its pad, under its feet
 
 int T(Palette::Rampe r, int n) { return Palette::Teinte(r, n); }
 
-Couleur Melange(Couleur a, Couleur b, double t)
-{
-    auto m = [t](int x, int y) { return uint8_t(std::lround(x + (y - x) * t)); };
-    return Couleur{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 // The shared table with a summer sky and the pond's water in place of the ground.
 Palette PaletteScene()
 {
     Palette p;
-    for (int i = 0; i < 64; ++i)
-        p.couleurs[Palette::Ciel + i] = Melange({84, 150, 230}, {214, 236, 250}, i / 63.0);
-    for (int i = 0; i < 32; ++i)
-        p.couleurs[Palette::Sol + i] = Melange({18, 64, 96}, {132, 200, 210}, i / 31.0);
+    p.Degrade(Palette::Ciel, 64, {84, 150, 230}, {214, 236, 250});
+    p.Degrade(Palette::Sol, 32, {18, 64, 96}, {132, 200, 210});
     return p;
 }
 
@@ -479,24 +469,13 @@ Son SonGoutte()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s output-directory\n", argv[0]);
-        return 2;
-    }
-    const std::string dossier = argv[1];
-    const Palette palette = PaletteScene();
-    const Toile fond = Fond();
-    bool ok = EcrireBMP(dossier + "/dib99.bmp", fond, palette);
-    for (const Image& i : k_images)
-        ok = EcrireBMP(dossier + "/dib" + std::to_string(i.id) + ".bmp",
-                       Scene(fond, i.id).Decouper(i.x, i.y, i.largeur, i.hauteur), palette) &&
-             ok;
-    const std::pair<int, std::function<Son()>> sons[] = {{1, SonSaut}, {2, SonMiam}, {3, SonGoutte}};
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
-    if (!ok) {
-        std::fprintf(stderr, "could not write the pictures and sounds into %s\n", dossier.c_str());
-        return 1;
-    }
-    return 0;
+    return Generer(argc, argv, [](const std::string& dossier) {
+        const Palette palette = PaletteScene();
+        const Toile fond = Fond();
+        bool ok = EcrireImage(dossier, 99, fond, palette);
+        for (const Image& i : k_images)
+            ok = EcrireImage(dossier, i.id, Scene(fond, i.id).Decouper(i.x, i.y, i.largeur, i.hauteur), palette) && ok;
+        const ListeSons sons = {{1, SonSaut}, {2, SonMiam}, {3, SonGoutte}};
+        return EcrireSons(dossier, sons) && ok;
+    });
 }
