@@ -132,6 +132,14 @@ std::set<int> LanguesRessource(HMODULE module, const char* type, int id)
     return langues;
 }
 
+std::set<int> Ids(const std::map<int, std::pair<int, int>>& images)
+{
+    std::set<int> ids;
+    for (const auto& [id, t] : images)
+        ids.insert(id);
+    return ids;
+}
+
 void RemplirMotif(void* p, size_t n, uint8_t graine)
 {
     uint8_t* o = static_cast<uint8_t*>(p);
@@ -248,10 +256,7 @@ void SceneTest::JouerTable(int sequence, const std::vector<EtapeAttendue>& table
 
 void SceneTest::AttendreImages(const TaillesImages& tailles, int langue)
 {
-    std::set<int> attendus;
-    for (const auto& [id, t] : tailles)
-        attendus.insert(id);
-    EXPECT_EQ(IdsRessources(hote.Module(), "DIB"), attendus);
+    EXPECT_EQ(IdsRessources(hote.Module(), "DIB"), Ids(tailles));
     for (const auto& [id, t] : tailles)
         AttendreFormatImage(hote.Module(), id, t.first, t.second, fond, langue);
 }
@@ -280,9 +285,7 @@ void SceneTest::AttendreImagesDistinctes(const std::set<int>& ids)
 
 void SceneTest::AttendreImagesDistinctesDuFond(const PlacesImages& places)
 {
-    std::set<int> ids;
     for (const auto& [id, place] : places) {
-        ids.insert(id);
         const PixelsImage p = PixelsRessource(hote.Module(), id);
         ASSERT_GT(p.largeur, 0) << "DIB " << id;
         ASSERT_GE(place.first, 0) << "DIB " << id;
@@ -297,7 +300,7 @@ void SceneTest::AttendreImagesDistinctesDuFond(const PlacesImages& places)
                 dessous.pixels.push_back(fond.at(place.first + x, place.second + y));
         EXPECT_FALSE(p.pixels == dessous.pixels) << "picture " << id << " shows only the background";
     }
-    AttendreImagesDistinctes(ids);
+    AttendreImagesDistinctes(Ids(places));
 }
 
 }

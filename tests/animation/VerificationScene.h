@@ -70,6 +70,8 @@ struct FormatSon {
 using TaillesImages = std::map<int, std::pair<int, int>>;
 // Places where the steps paste each picture, by id.
 using PlacesImages = std::map<int, std::pair<int, int>>;
+// The ids of such a map.
+std::set<int> Ids(const std::map<int, std::pair<int, int>>& images);
 
 // A plug-in loaded through the host and initialised, with its background read from the module.
 class SceneTest : public ::testing::Test {
