@@ -120,9 +120,7 @@ TEST_F(Scene02, StepOutsideTheTable)
         AttendreImage(f, fond);
         AttendreSon(f.son, 0);
         EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 3 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 3);
+        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
     }
 }
 

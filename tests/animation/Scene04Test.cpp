@@ -129,15 +129,7 @@ TEST_F(Scene04, StepsOutsideTheTables)
         AttendreImage(f, Composer(c.id, 0, 0));
         AttendreSon(f.son, 0);
         EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 3);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 3);
-        }
+        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
     }
 }
 

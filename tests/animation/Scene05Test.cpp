@@ -153,15 +153,7 @@ TEST_F(Scene05, StepsOutsideTheTables)
         AttendreImage(f, Composer(0, 0, 0));
         AttendreSon(f.son, 0);
         EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 2);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 2);
-        }
+        AttendreSuite(e, c.sequence, c.etape, 2, c.fin);
     }
 }
 

@@ -150,9 +150,7 @@ TEST_F(Scene06, StepOutsideTheTable)
         AttendreImage(f, fond);
         AttendreSon(f.son, 0);
         EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 3 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 3);
+        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
     }
 }
 

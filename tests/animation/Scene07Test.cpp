@@ -140,9 +140,7 @@ TEST_F(Scene07, StepOutsideTheTable)
         AttendreImage(f, fond);
         AttendreSon(f.son, c.son);
         EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 2 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 2);
+        AttendreSuite(e, c.sequence, c.etape, 2, c.fin);
     }
 }
 

@@ -128,15 +128,7 @@ TEST_F(Scene08, StepOutsideTheTable)
         AttendreImage(f, fond);
         AttendreSon(f.son, 0);
         EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 5);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 5);
-        }
+        AttendreSuite(e, c.sequence, c.etape, 5, c.fin);
     }
 }
 

@@ -111,15 +111,7 @@ TEST_F(Scene10, StepsOutsideTheTables)
         AttendreImage(f, fond);
         AttendreSon(f.son, c.son);
         EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 1);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 1);
-        }
+        AttendreSuite(e, c.sequence, c.etape, 1, c.fin);
     }
 }
 

@@ -254,6 +254,19 @@ void SceneTest::JouerTable(int sequence, const std::vector<EtapeAttendue>& table
     EXPECT_EQ(e.sequenceDemandee, 0);
 }
 
+void SceneTest::AttendreSuite(const EtatAnimation& e, int sequence, int etape, int demandee, bool fin)
+{
+    if (fin) {
+        EXPECT_EQ(e.sequence, demandee);
+        EXPECT_EQ(e.etape, 0);
+        EXPECT_EQ(e.sequenceDemandee, 0);
+    } else {
+        EXPECT_EQ(e.sequence, sequence);
+        EXPECT_EQ(e.etape, etape + 1);
+        EXPECT_EQ(e.sequenceDemandee, demandee);
+    }
+}
+
 void SceneTest::AttendreImages(const TaillesImages& tailles, int langue)
 {
     EXPECT_EQ(IdsRessources(hote.Module(), "DIB"), Ids(tailles));

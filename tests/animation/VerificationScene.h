@@ -98,6 +98,9 @@ protected:
     // Plays a sequence from step 0 with a request pending, one call a step, checks every frame's
     // pixels, sound and delay against the table, then the hand-over to the request.
     void JouerTable(int sequence, const std::vector<EtapeAttendue>& table, int demandee);
+    // After one call at `etape` of `sequence` with `demandee` requested: when `fin`, the sequence
+    // has ended and the request has taken over at step 0; otherwise it has moved on one step.
+    static void AttendreSuite(const EtatAnimation& e, int sequence, int etape, int demandee, bool fin);
 
     // The "DIB" ids are exactly those given; each is a whole 8-bit bottom-up BMP file of its
     // size with the background's colours, in that language.
