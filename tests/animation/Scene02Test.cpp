@@ -113,15 +113,8 @@ TEST_F(Scene02, StepOutsideTheTable)
         {2, 60, 60000, true}, {2, 500, 60000, true}, {2, -1, 1, false}, {3, 52, 60000, true},
         {3, -5, 50, false},   {4, 19, 50, true},     {5, 500, 50, true}, {5, -1, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 3);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 3, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene02, StopAndIdleAreTheEnginesOwn)

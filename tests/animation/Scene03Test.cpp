@@ -114,15 +114,8 @@ TEST_F(Scene03, StepOutsideTheTable)
         {2, 25, 60000, true}, {2, -1, 100, false}, {3, 31, 60000, true}, {3, 400, 60000, true},
         {3, -2, 55, false},   {4, 19, 50, true},   {4, -1, 50, false},   {5, 7, 100, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 4);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 4, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 4, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene03, StopAndIdleAreTheEnginesOwn)

@@ -122,15 +122,8 @@ TEST_F(Scene04, StepsOutsideTheTables)
         {4, 12, 0, 50, true},     {4, -1, 0, 50, false},    {5, 13, 0, 50, true},
         {5, 500, 0, 50, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 3);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, Composer(c.id, 0, 0));
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 3, Composer(c.id, 0, 0), 0, c.delai, c.fin);
 }
 
 TEST_F(Scene04, PicturesHaveTheirSizesAndTheBackgroundsColours)

@@ -146,15 +146,8 @@ TEST_F(Scene05, StepsOutsideTheTables)
         {3, 29, 60000, true}, {3, -7, 50, false},    {4, 14, 50, true},  {4, -1, 50, false},
         {5, 14, 50, true},    {5, 500, 50, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 2);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, Composer(0, 0, 0));
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 2, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 2, Composer(0, 0, 0), 0, c.delai, c.fin);
 }
 
 TEST_F(Scene05, PicturesHaveTheirSizesAndTheBackgroundsColours)

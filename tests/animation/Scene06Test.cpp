@@ -143,15 +143,8 @@ TEST_F(Scene06, StepOutsideTheTable)
         {2, 27, 60000, true}, {3, 42, 60000, true}, {3, 500, 60000, true}, {4, 15, 50, true},
         {5, 1000, 50, true},  {2, -1, 50, false},   {5, -7, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 3);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 3, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 3, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene06, IdleAndStopShowTheBackground)

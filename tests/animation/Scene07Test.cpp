@@ -133,15 +133,8 @@ TEST_F(Scene07, StepOutsideTheTable)
         {3, -1, 0, 60, false},   {2, 30, 0, 60000, true}, {2, 16 + 30, 0, 60000, true}, {4, 6, 0, 100, true},
         {4, 16, 0, 100, true},   {5, 16, 0, 50, true},    {5, -2, 0, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 2);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 2, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 2, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene07, IdleAndStopShowTheBackground)

@@ -121,15 +121,8 @@ TEST_F(Scene08, StepOutsideTheTable)
         {2, 12, 60000, true}, {3, 15, 60000, true}, {3, 500, 60000, true}, {4, 10, 50, true},
         {5, 14, 50, true},    {5, 0x7FFFFFFF, 50, true}, {2, -1, 50, false}, {4, -7, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 5);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 5, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 5, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene08, PicturesHaveTheirSizesFormatAndLanguage)

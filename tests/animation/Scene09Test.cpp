@@ -138,15 +138,8 @@ TEST_F(Scene09, StepsOutsideTheTables)
         {3, 500, SonNonEcrit, 60000, true}, {3, -5, SonNonEcrit, 75, false},
         {4, 6, SonAucunAttendu, 60, true},    {4, 0x7FFFFFFF, SonAucunAttendu, 60, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 4);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 4, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 4, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene09, StopSequenceKeepsAnEarlierSound)

@@ -104,15 +104,8 @@ TEST_F(Scene10, StepsOutsideTheTables)
         {5, 8, SonNonEcrit, 60, true},         {5, 0x7FFFFFFF, SonNonEcrit, 60, true},
         {5, -2, SonNonEcrit, 60, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 1);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        AttendreSuite(e, c.sequence, c.etape, 1, c.fin);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 1, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene10, BackgroundIsDrawnAlthoughThereIsNoPictureOne)

@@ -267,6 +267,18 @@ void SceneTest::AttendreSuite(const EtatAnimation& e, int sequence, int etape, i
     }
 }
 
+void SceneTest::JouerHorsTable(int sequence, int etape, int demandee, const PixelsImage& image, int son,
+                               int delai, bool fin)
+{
+    SCOPED_TRACE("sequence " + std::to_string(sequence) + " step " + std::to_string(etape));
+    EtatAnimation e = Etat(sequence, etape, demandee);
+    const FrameAnimation f = Frame(e);
+    AttendreImage(f, image);
+    AttendreSon(f.son, son);
+    EXPECT_EQ(f.image.delai, delai);
+    AttendreSuite(e, sequence, etape, demandee, fin);
+}
+
 void SceneTest::AttendreImages(const TaillesImages& tailles, int langue)
 {
     EXPECT_EQ(IdsRessources(hote.Module(), "DIB"), Ids(tailles));

@@ -101,6 +101,9 @@ protected:
     // After one call at `etape` of `sequence` with `demandee` requested: when `fin`, the sequence
     // has ended and the request has taken over at step 0; otherwise it has moved on one step.
     static void AttendreSuite(const EtatAnimation& e, int sequence, int etape, int demandee, bool fin);
+    // One call at a step outside the table: this picture, sound and delay, then AttendreSuite.
+    void JouerHorsTable(int sequence, int etape, int demandee, const PixelsImage& image, int son, int delai,
+                        bool fin);
 
     // The "DIB" ids are exactly those given; each is a whole 8-bit bottom-up BMP file of its
     // size with the background's colours, in that language.
