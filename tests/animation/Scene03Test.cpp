@@ -1,14 +1,8 @@
 // scene03.scn through the host: its step tables frame by frame (pictures of many sizes,
 // each at its own place, and steps with no picture), steps outside the tables, and its
 // resources.
-#include "tests/animation/HoteAnimation.h"
+#include "tests/animation/VerificationScene.h"
 
-#include <mmsystem.h>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -16,20 +10,14 @@
 
 namespace {
 
-constexpr int L = 495, H = 150;
+using namespace verification_scene;
 
-struct Pas {
-    int id, x, y, son, delai;  // id 0: no layer; son 0: the no-sound record
-};
-
-// One entry a step.
-std::vector<Pas> Table(int sequence)
+// One entry a step: the layer (id 0: none) at its place, the sound (0: the no-sound record),
+// the delay.
+std::vector<EtapeAttendue> Table(int sequence)
 {
-    std::vector<Pas> t;
-    auto ajouter = [&t](int de, int a, Pas p, int avance = 0) {
-        for (int i = de; i <= a; ++i)
-            t.push_back({p.id + avance * (i - de), p.x, p.y, p.son, p.delai});
-    };
+    TableAttendue t;
+    auto ajouter = [&t](int de, int a, Pas p, int avance = 0) { t.Etapes(de, a, p, avance); };
     switch (sequence) {
     case 2:
         ajouter(0, 0, {0, 0, 0, 0, 100});
@@ -92,134 +80,19 @@ std::vector<Pas> Table(int sequence)
         ajouter(6, 6, {13, 0, 30, 0, 100});
         break;
     }
-    return t;
+    return t.etapes();
 }
 
-// The pixels of a "DIB" resource, read straight from its BMP file.
-PixelsImage PixelsRessource(HMODULE module, int id)
-{
-    PixelsImage p;
-    HRSRC r = FindResourceA(module, MAKEINTRESOURCEA(id), "DIB");
-    if (!r)
-        return p;
-    const uint8_t* b = static_cast<const uint8_t*>(LockResource(LoadResource(module, r)));
-    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(b + 14);
-    p.largeur = e->biWidth;
-    p.hauteur = e->biHeight;
-    p.couleurs.assign(b + 54, b + 54 + 1024);
-    const int pas = (p.largeur + 3) & ~3;
-    p.pixels.resize(size_t(p.largeur) * p.hauteur);
-    for (int y = 0; y < p.hauteur; ++y)
-        std::memcpy(&p.pixels[size_t(y) * p.largeur], b + 1078 + size_t(p.hauteur - 1 - y) * pas, size_t(p.largeur));
-    return p;
-}
-
-void Coller(PixelsImage& frame, const PixelsImage& image, int x0, int y0)
-{
-    for (int y = 0; y < image.hauteur && y0 + y < frame.hauteur; ++y)
-        for (int x = 0; x < image.largeur && x0 + x < frame.largeur; ++x)
-            frame.pixels[size_t(y0 + y) * frame.largeur + x0 + x] = image.at(x, y);
-}
-
-BOOL CALLBACK AjouterId(HMODULE, LPCSTR, LPSTR nom, LONG_PTR liste)
-{
-    if (IS_INTRESOURCE(nom))
-        reinterpret_cast<std::set<int>*>(liste)->insert(int(reinterpret_cast<uintptr_t>(nom)));
-    return TRUE;
-}
-
-BOOL CALLBACK AjouterLangue(HMODULE, LPCSTR, LPCSTR, WORD langue, LONG_PTR liste)
-{
-    reinterpret_cast<std::set<int>*>(liste)->insert(langue);
-    return TRUE;
-}
-
-class Scene03 : public ::testing::Test {
+class Scene03 : public SceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(hote.Charger(CheminProgramme("scene03.scn")));
-        fond = PixelsRessource(hote.Module(), 14);
-        ASSERT_EQ(fond.largeur, L);
-        ASSERT_EQ(hote.InitAnimation(0, 0), 1);
-    }
-
-    FrameAnimation Frame(EtatAnimation& etat)
-    {
-        FrameAnimation f;
-        std::memset(&f, 0x5A, sizeof f);
-        EXPECT_EQ(hote.RetourneProchainFrame(&etat, &f), 1);
-        return f;
-    }
-
-    static EtatAnimation Etat(int sequence, int etape, int demandee)
-    {
-        EtatAnimation e;
-        std::memset(&e, 0x33, sizeof e);
-        e.sequence = sequence;
-        e.etape = etape;
-        e.sequenceDemandee = demandee;
-        return e;
-    }
-
-    void AttendreSon(const SonAnimation& s, int id)
-    {
-        if (id == 0) {
-            EXPECT_EQ(s.typeSon, SonAucun);
-            EXPECT_EQ(s.idRessource, 0);
-            EXPECT_EQ(s.hModule, nullptr);
-        } else {
-            EXPECT_EQ(s.typeSon, SonRessourceWAVE);
-            EXPECT_EQ(s.idRessource, id);
-            EXPECT_EQ(s.hModule, hote.Module());
-        }
-        EXPECT_EQ(s.nomSon[0], '\0');
-    }
-
-    void AttendreImage(const FrameAnimation& f, const PixelsImage& attendu)
-    {
-        EXPECT_EQ(f.image.largeur, L);
-        EXPECT_EQ(f.image.hauteur, H);
-        const PixelsImage p = LirePixels(f.image.hDib);
-        ASSERT_EQ(p.largeur, L);
-        ASSERT_EQ(p.hauteur, H);
-        EXPECT_TRUE(p.couleurs == fond.couleurs);
-        EXPECT_TRUE(p.pixels == attendu.pixels);
-    }
-
-    CHoteAnimation hote;
-    PixelsImage fond;
+    Scene03() : SceneTest("scene03.scn", 14) {}
 };
 
 TEST_F(Scene03, EverySequencePlaysItsTableThenTheRequest)
 {
-    for (int sequence = 2; sequence <= 5; ++sequence) {
-        const std::vector<Pas> table = Table(sequence);
-        EtatAnimation e = Etat(sequence, 0, 3);
-        for (size_t etape = 0; etape < table.size(); ++etape) {
-            SCOPED_TRACE("sequence " + std::to_string(sequence) + " step " + std::to_string(etape));
-            ASSERT_EQ(e.sequence, sequence);
-            ASSERT_EQ(e.etape, int(etape));
-            ASSERT_EQ(e.sequenceDemandee, 3);
-            const Pas& a = table[etape];
-            PixelsImage attendu = fond;
-            if (a.id) {
-                const PixelsImage calque = PixelsRessource(hote.Module(), a.id);
-                ASSERT_GT(calque.largeur, 0);
-                // Every layer lies wholly inside the frame.
-                EXPECT_LE(a.x + calque.largeur, L);
-                EXPECT_LE(a.y + calque.hauteur, H);
-                Coller(attendu, calque, a.x, a.y);
-            }
-            const FrameAnimation f = Frame(e);
-            AttendreImage(f, attendu);
-            AttendreSon(f.son, a.son);
-            EXPECT_EQ(f.image.delai, a.delai);
-        }
-        EXPECT_EQ(e.sequence, 3) << sequence;
-        EXPECT_EQ(e.etape, 0);
-        EXPECT_EQ(e.sequenceDemandee, 0);
-    }
+    // Every layer lies wholly inside the frame: the composed frame checks it.
+    for (int sequence = 2; sequence <= 5; ++sequence)
+        JouerTable(sequence, Table(sequence), 3);
 }
 
 TEST_F(Scene03, PicturesThatMeetTheFramesEdges)
@@ -241,17 +114,8 @@ TEST_F(Scene03, StepOutsideTheTable)
         {2, 25, 60000, true}, {2, -1, 100, false}, {3, 31, 60000, true}, {3, 400, 60000, true},
         {3, -2, 55, false},   {4, 19, 50, true},   {4, -1, 50, false},   {5, 7, 100, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 4);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 4 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 4);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 4, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene03, StopAndIdleAreTheEnginesOwn)
@@ -293,45 +157,23 @@ TEST_F(Scene03, PicturesHaveTheirSizesAndTheBackgroundsColours)
 {
     const std::map<int, Taille> tailles = Tailles();
     ASSERT_EQ(tailles.size(), 34u);
-    std::set<int> ids, attendus;
-    EnumResourceNamesA(hote.Module(), "DIB", AjouterId, reinterpret_cast<LONG_PTR>(&ids));
-    for (const auto& [id, t] : tailles)
-        attendus.insert(id);
-    EXPECT_EQ(ids, attendus);
-    for (const auto& [id, taille] : tailles) {
-        SCOPED_TRACE("DIB " + std::to_string(id));
-        HRSRC r = FindResourceA(hote.Module(), MAKEINTRESOURCEA(id), "DIB");
-        ASSERT_NE(r, nullptr);
-        const uint8_t* b = static_cast<const uint8_t*>(LockResource(LoadResource(hote.Module(), r)));
-        const BITMAPFILEHEADER* fh = reinterpret_cast<const BITMAPFILEHEADER*>(b);
-        const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(b + 14);
-        EXPECT_EQ(fh->bfType, 0x4D42);
-        EXPECT_EQ(fh->bfOffBits, 1078u);
-        EXPECT_EQ(e->biWidth, taille.largeur);
-        EXPECT_EQ(e->biHeight, taille.hauteur);
-        EXPECT_EQ(e->biBitCount, 8);
-        EXPECT_EQ(e->biCompression, DWORD(BI_RGB));
-        EXPECT_EQ(fh->bfSize, 1078u + DWORD((taille.largeur + 3) & ~3) * DWORD(taille.hauteur));
-        EXPECT_EQ(fh->bfSize, SizeofResource(hote.Module(), r));
-        EXPECT_TRUE(PixelsRessource(hote.Module(), id).couleurs == fond.couleurs);
-        std::set<int> langues;
-        EnumResourceLanguagesA(hote.Module(), "DIB", MAKEINTRESOURCEA(id), AjouterLangue,
-                               reinterpret_cast<LONG_PTR>(&langues));
-        EXPECT_EQ(langues, std::set<int>{3084});
-    }
+    TaillesImages t;
+    for (const auto& [id, taille] : tailles)
+        t[id] = {taille.largeur, taille.hauteur};
+    AttendreImages(t);
 }
 
 TEST_F(Scene03, PicturesAreDistinctAndCarryTheirBackdrop)
 {
+    PlacesImages places;
     std::map<int, PixelsImage> images;
     for (const auto& [id, t] : Tailles())
-        if (t.x >= 0 && id != 14)
+        if (t.x >= 0 && id != 14) {
+            places[id] = {t.x, t.y};
             images[id] = PixelsRessource(hote.Module(), id);
+        }
+    AttendreImagesDistinctesDuFond(places);
     for (auto i = images.begin(); i != images.end(); ++i) {
-        for (auto j = std::next(i); j != images.end(); ++j)
-            if (i->second.largeur == j->second.largeur && i->second.hauteur == j->second.hauteur) {
-                EXPECT_FALSE(i->second.pixels == j->second.pixels) << i->first << " and " << j->first;
-            }
         // Pasted where the steps put it, the picture's border continues the background
         // (where the frame's own edge does not cut the figure), and it shows something of its own.
         const Taille t = Tailles()[i->first];
@@ -355,32 +197,14 @@ TEST_F(Scene03, PicturesAreDistinctAndCarryTheirBackdrop)
 
 TEST_F(Scene03, SoundsHaveTheirFormatsAndLengths)
 {
-    const struct { int id; double secondes; } sons[] = {{1, 0.13}, {2, 1.13}, {3, 1.57}, {4, 0.80}, {5, 0.80}, {6, 2.20}};
-    std::set<int> ids;
-    EnumResourceNamesA(hote.Module(), "WAVE", AjouterId, reinterpret_cast<LONG_PTR>(&ids));
-    EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6}));
-    for (const auto& s : sons) {
-        SCOPED_TRACE("WAVE " + std::to_string(s.id));
-        HRSRC r = FindResourceA(hote.Module(), MAKEINTRESOURCEA(s.id), "WAVE");
-        ASSERT_NE(r, nullptr);
-        const uint8_t* b = static_cast<const uint8_t*>(LockResource(LoadResource(hote.Module(), r)));
-        ASSERT_EQ(std::memcmp(b, "RIFF", 4), 0);
-        ASSERT_EQ(std::memcmp(b + 8, "WAVEfmt ", 8), 0);
-        const PCMWAVEFORMAT* fmt = reinterpret_cast<const PCMWAVEFORMAT*>(b + 20);
-        EXPECT_EQ(fmt->wf.wFormatTag, WAVE_FORMAT_PCM);
-        EXPECT_EQ(fmt->wf.nChannels, 2);
-        EXPECT_EQ(fmt->wf.nSamplesPerSec, 22050u);
-        EXPECT_EQ(fmt->wBitsPerSample, 8);
-        EXPECT_EQ(fmt->wf.nBlockAlign, 2);
-        ASSERT_EQ(std::memcmp(b + 36, "data", 4), 0);
-        const DWORD donnees = *reinterpret_cast<const DWORD*>(b + 40);
-        EXPECT_LE(44 + donnees, SizeofResource(hote.Module(), r));
-        EXPECT_NEAR(double(donnees / fmt->wf.nBlockAlign) / 22050, s.secondes, 0.005);
-        int ecart = 0;
-        for (DWORD i = 0; i < donnees; ++i)
-            ecart = std::max(ecart, std::abs(b[44 + i] - 128));
-        EXPECT_GT(ecart, 40);
-    }
+    AttendreSons({
+        {1, 2, 22050, 8, 0.13},
+        {2, 2, 22050, 8, 1.13},
+        {3, 2, 22050, 8, 1.57},
+        {4, 2, 22050, 8, 0.80},
+        {5, 2, 22050, 8, 0.80},
+        {6, 2, 22050, 8, 2.20},
+    });
 }
 
 }

@@ -1,11 +1,11 @@
 // scene04.scn: its four step tables, its steps outside the tables, its pictures and sounds.
-#include "tests/animation/ControleScene.h"
+#include "tests/animation/VerificationScene.h"
 
 namespace {
 
-using namespace controle;
+using namespace verification_scene;
 
-TableAttendue Table(int sequence)
+std::vector<EtapeAttendue> Table(int sequence)
 {
     TableAttendue t;
     switch (sequence) {
@@ -57,12 +57,12 @@ TableAttendue Table(int sequence)
         t.Etapes(0, 4, {2, 100, 0, 0, 50}, 1).Etapes(5, 11, {7, 100, 5, 0, 50}, 1).Etapes(12, 12, {1, 100, 0, 0, 50});
         break;
     }
-    return t;
+    return t.etapes();
 }
 
-class Scene04 : public Scene {
+class Scene04 : public SceneTest {
 protected:
-    void SetUp() override { Charger("scene04.scn", 50); }
+    Scene04() : SceneTest("scene04.scn", 50) {}
 };
 
 TEST_F(Scene04, EverySequencePlaysItsTableThenTheRequest)
@@ -71,8 +71,8 @@ TEST_F(Scene04, EverySequencePlaysItsTableThenTheRequest)
         {2, 40, 0}, {3, 35, 4}, {4, 12, 0}, {5, 13, 2}, {5, 13, 0}, {2, 40, 3},
     };
     for (const auto& c : cas) {
-        const TableAttendue t = Table(c.sequence);
-        ASSERT_EQ(int(t.pas().size()), c.etapes);
+        const std::vector<EtapeAttendue> t = Table(c.sequence);
+        ASSERT_EQ(int(t.size()), c.etapes);
         JouerTable(c.sequence, t, c.demandee);
     }
 }
@@ -81,7 +81,7 @@ TEST_F(Scene04, SequenceTwoNamesAWaveThePluginDoesNotHold)
 {
     EtatAnimation e = Etat(2, 9, 5);
     const FrameAnimation f = Frame(e);
-    AttendreImage(f, 21, 0, 0);
+    AttendreImage(f, Composer(21, 0, 0));
     AttendreSon(f.son, 8);
     EXPECT_EQ(f.image.delai, 50);
     EXPECT_EQ(FindResourceA(hote.Module(), MAKEINTRESOURCEA(8), "WAVE"), nullptr);
@@ -122,28 +122,13 @@ TEST_F(Scene04, StepsOutsideTheTables)
         {4, 12, 0, 50, true},     {4, -1, 0, 50, false},    {5, 13, 0, 50, true},
         {5, 500, 0, 50, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 3);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, c.id, 0, 0);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 3);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 3);
-        }
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 3, Composer(c.id, 0, 0), 0, c.delai, c.fin);
 }
 
 TEST_F(Scene04, PicturesHaveTheirSizesAndTheBackgroundsColours)
 {
-    std::map<int, std::pair<int, int>> tailles;
+    TaillesImages tailles;
     auto ajouter = [&tailles](std::initializer_list<int> ids, int l, int h) {
         for (int id : ids)
             tailles[id] = {l, h};
@@ -155,24 +140,15 @@ TEST_F(Scene04, PicturesHaveTheirSizesAndTheBackgroundsColours)
     ajouter({20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 37, 38, 39}, 405, 150);
     ajouter({50}, 495, 150);
     ASSERT_EQ(tailles.size(), 37u);
-    std::set<int> attendus;
-    for (const auto& [id, t] : tailles)
-        attendus.insert(id);
-    EXPECT_EQ(Ids(hote.Module(), "DIB"), attendus);
-    for (const auto& [id, t] : tailles)
-        AttendreFormatImage(hote.Module(), id, t.first, t.second, fond);
-    AttendreImagesDistinctes();
+    AttendreImages(tailles);
+    AttendreImagesDistinctes(IdsRessources(hote.Module(), "DIB"));
 }
 
 TEST_F(Scene04, SoundsHaveTheirFormatsAndLengths)
 {
-    const FormatSon sons[] = {
-        {1, 2, 22050, 8, 0.93}, {2, 2, 22050, 8, 4.07}, {3, 2, 44100, 16, 1.03}, {4, 2, 22050, 8, 1.10}};
-    EXPECT_EQ(Ids(hote.Module(), "WAVE"), (std::set<int>{1, 2, 3, 4}));
-    for (const FormatSon& s : sons) {
-        AttendreFormatSon(hote.Module(), s);
-        EXPECT_EQ(Langues(hote.Module(), "WAVE", s.id), std::set<int>{3084});
-    }
+    AttendreSons({
+        {1, 2, 22050, 8, 0.93}, {2, 2, 22050, 8, 4.07}, {3, 2, 44100, 16, 1.03}, {4, 2, 22050, 8, 1.10},
+    });
 }
 
 }

@@ -1,11 +1,11 @@
 // scene05.scn: its four step tables, its steps outside the tables, its pictures and sounds.
-#include "tests/animation/ControleScene.h"
+#include "tests/animation/VerificationScene.h"
 
 namespace {
 
-using namespace controle;
+using namespace verification_scene;
 
-TableAttendue Table(int sequence)
+std::vector<EtapeAttendue> Table(int sequence)
 {
     TableAttendue t;
     switch (sequence) {
@@ -85,12 +85,12 @@ TableAttendue Table(int sequence)
             .Etapes(13, 13, {1, 190, 0, 0, 50});
         break;
     }
-    return t;
+    return t.etapes();
 }
 
-class Scene05 : public Scene {
+class Scene05 : public SceneTest {
 protected:
-    void SetUp() override { Charger("scene05.scn", 50); }
+    Scene05() : SceneTest("scene05.scn", 50) {}
 };
 
 TEST_F(Scene05, EverySequencePlaysItsTableThenTheRequest)
@@ -99,8 +99,8 @@ TEST_F(Scene05, EverySequencePlaysItsTableThenTheRequest)
         {2, 89, 0}, {3, 29, 5}, {4, 14, 0}, {4, 14, 3}, {5, 14, 0}, {2, 89, 4},
     };
     for (const auto& c : cas) {
-        const TableAttendue t = Table(c.sequence);
-        ASSERT_EQ(int(t.pas().size()), c.etapes);
+        const std::vector<EtapeAttendue> t = Table(c.sequence);
+        ASSERT_EQ(int(t.size()), c.etapes);
         JouerTable(c.sequence, t, c.demandee);
     }
 }
@@ -109,19 +109,18 @@ TEST_F(Scene05, EveryWaveNamedIsHeldAndEveryWaveHeldIsNamed)
 {
     std::set<int> nommes;
     for (int sequence = 2; sequence <= 5; ++sequence) {
-        const TableAttendue t = Table(sequence);
-        for (const Pas& p : t.pas())
+        for (const EtapeAttendue& p : Table(sequence))
             if (p.son)
                 nommes.insert(p.son);
     }
-    EXPECT_EQ(nommes, Ids(hote.Module(), "WAVE"));
+    EXPECT_EQ(nommes, IdsRessources(hote.Module(), "WAVE"));
 }
 
 TEST_F(Scene05, WidestPictureMeetsTheRightEdgeAndTheBottomRowsShowTheBackground)
 {
     EtatAnimation e = Etat(2, 87);
     const FrameAnimation f = Frame(e);
-    AttendreImage(f, 29, 130, 0);
+    AttendreImage(f, Composer(29, 130, 0));
     const PixelsImage p = LirePixels(f.image.hDib);
     const PixelsImage calque = PixelsRessource(hote.Module(), 29);
     ASSERT_EQ(calque.largeur, 365);
@@ -147,28 +146,13 @@ TEST_F(Scene05, StepsOutsideTheTables)
         {3, 29, 60000, true}, {3, -7, 50, false},    {4, 14, 50, true},  {4, -1, 50, false},
         {5, 14, 50, true},    {5, 500, 50, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 2);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, 0, 0, 0);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 2);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 2);
-        }
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 2, Composer(0, 0, 0), 0, c.delai, c.fin);
 }
 
 TEST_F(Scene05, PicturesHaveTheirSizesAndTheBackgroundsColours)
 {
-    std::map<int, std::pair<int, int>> tailles;
+    TaillesImages tailles;
     auto ajouter = [&tailles](std::initializer_list<int> ids, int l, int h) {
         for (int id : ids)
             tailles[id] = {l, h};
@@ -188,27 +172,17 @@ TEST_F(Scene05, PicturesHaveTheirSizesAndTheBackgroundsColours)
     ajouter({27, 28, 29}, 365, 145);
     ajouter({50}, 495, 150);
     ASSERT_EQ(tailles.size(), 36u);
-    std::set<int> attendus;
-    for (const auto& [id, t] : tailles)
-        attendus.insert(id);
-    EXPECT_EQ(Ids(hote.Module(), "DIB"), attendus);
-    for (const auto& [id, t] : tailles)
-        AttendreFormatImage(hote.Module(), id, t.first, t.second, fond);
-    AttendreImagesDistinctes();
+    AttendreImages(tailles);
+    AttendreImagesDistinctes(IdsRessources(hote.Module(), "DIB"));
 }
 
 TEST_F(Scene05, SoundsHaveTheirFormatsAndLengths)
 {
-    const FormatSon sons[] = {
+    AttendreSons({
         {1, 1, 22050, 8, 0.28}, {2, 1, 22050, 8, 0.30}, {3, 1, 22050, 8, 0.16}, {4, 1, 22050, 8, 0.13},
         {5, 1, 22050, 8, 0.39}, {6, 1, 22050, 8, 0.20}, {7, 1, 22050, 8, 0.74}, {8, 1, 22050, 8, 0.13},
         {9, 2, 22050, 8, 0.07}, {10, 1, 22050, 8, 0.48}, {11, 1, 22050, 8, 0.62}, {14, 2, 22050, 8, 0.62},
-    };
-    EXPECT_EQ(Ids(hote.Module(), "WAVE"), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14}));
-    for (const FormatSon& s : sons) {
-        AttendreFormatSon(hote.Module(), s);
-        EXPECT_EQ(Langues(hote.Module(), "WAVE", s.id), std::set<int>{3084});
-    }
+        });
 }
 
 }

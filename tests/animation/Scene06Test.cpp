@@ -1,88 +1,88 @@
 // scene06.scn: its step tables played through the host, the departures of its sequences
 // from the common rules, and its pictures and sounds.
-#include "tests/animation/ControleScenePlugin.h"
+#include "tests/animation/VerificationScene.h"
 
 namespace {
 
-using namespace controle_scene;
+using namespace verification_scene;
 
-std::vector<Etape> Table06(int sequence)
+std::vector<EtapeAttendue> Table06(int sequence)
 {
     switch (sequence) {
     case 2:
-        return Deplier({
-            {0, 0, 0, 0, 0, 0, 50},
-            {1, 1, 12, 335, 0, 0, 50},
-            {2, 2, 11, 315, 0, 4, 50},
-            {3, 8, 18, 240, 0, 0, 50},
-            {9, 9, 18, 240, 0, 8, 50},
-            {10, 16, 19, 240, 0, 0, 50},
-            {17, 17, 20, 240, 0, 0, 50},
-            {18, 24, 21, 240, 0, 0, 50},
-            {25, 25, 22, 110, 0, 0, 50},
-            {26, 26, 23, 110, 0, 0, 60000},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {0, 0, 0, 0, 50})
+            .Etapes(1, 1, {12, 335, 0, 0, 50})
+            .Etapes(2, 2, {11, 315, 0, 4, 50})
+            .Etapes(3, 8, {18, 240, 0, 0, 50})
+            .Etapes(9, 9, {18, 240, 0, 8, 50})
+            .Etapes(10, 16, {19, 240, 0, 0, 50})
+            .Etapes(17, 17, {20, 240, 0, 0, 50})
+            .Etapes(18, 24, {21, 240, 0, 0, 50})
+            .Etapes(25, 25, {22, 110, 0, 0, 50})
+            .Etapes(26, 26, {23, 110, 0, 0, 60000})
+            .etapes();
     case 3:
-        return Deplier({
-            {0, 0, 0, 0, 0, 0, 50},
-            {1, 1, 24, 240, 5, 0, 50},
-            {2, 2, 24, 240, 5, 9, 50},
-            {3, 7, 24, 240, 5, 0, 50},
-            {8, 14, 0, 0, 0, 0, 50},
-            {15, 16, 24, 240, 5, 0, 50},
-            {17, 17, 24, 240, 5, 9, 50},
-            {18, 21, 24, 240, 5, 0, 50},
-            {22, 23, 25, 240, 5, 0, 50},
-            {24, 24, 25, 240, 5, 11, 50},
-            {25, 27, 25, 240, 5, 0, 50},
-            {28, 28, 26, 240, 5, 0, 50},
-            {29, 29, 27, 240, 5, 0, 50},
-            {30, 30, 28, 240, 5, 0, 50},
-            {31, 31, 29, 240, 0, 0, 50},
-            {32, 32, 30, 240, 5, 0, 50},
-            {33, 39, 31, 240, 5, 0, 50},
-            {40, 40, 32, 110, 0, 0, 50},
-            {41, 41, 33, 110, 0, 0, 60000},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {0, 0, 0, 0, 50})
+            .Etapes(1, 1, {24, 240, 5, 0, 50})
+            .Etapes(2, 2, {24, 240, 5, 9, 50})
+            .Etapes(3, 7, {24, 240, 5, 0, 50})
+            .Etapes(8, 14, {0, 0, 0, 0, 50})
+            .Etapes(15, 16, {24, 240, 5, 0, 50})
+            .Etapes(17, 17, {24, 240, 5, 9, 50})
+            .Etapes(18, 21, {24, 240, 5, 0, 50})
+            .Etapes(22, 23, {25, 240, 5, 0, 50})
+            .Etapes(24, 24, {25, 240, 5, 11, 50})
+            .Etapes(25, 27, {25, 240, 5, 0, 50})
+            .Etapes(28, 28, {26, 240, 5, 0, 50})
+            .Etapes(29, 29, {27, 240, 5, 0, 50})
+            .Etapes(30, 30, {28, 240, 5, 0, 50})
+            .Etapes(31, 31, {29, 240, 0, 0, 50})
+            .Etapes(32, 32, {30, 240, 5, 0, 50})
+            .Etapes(33, 39, {31, 240, 5, 0, 50})
+            .Etapes(40, 40, {32, 110, 0, 0, 50})
+            .Etapes(41, 41, {33, 110, 0, 0, 60000})
+            .etapes();
     case 4:
-        return Deplier({
-            {0, 0, 0, 0, 0, 0, 50},
-            {1, 1, 12, 335, 0, 4, 50},
-            {2, 2, 11, 315, 0, 0, 50},
-            {3, 3, 10, 265, 0, 0, 50},
-            {4, 10, 13, 270, 0, 0, 50},
-            {11, 11, 14, 285, 0, 3, 50},
-            {12, 12, 15, 335, 0, 0, 50},
-            {13, 13, 16, 335, 0, 0, 50},
-            {14, 14, 0, 0, 0, 0, 50},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {0, 0, 0, 0, 50})
+            .Etapes(1, 1, {12, 335, 0, 4, 50})
+            .Etapes(2, 2, {11, 315, 0, 0, 50})
+            .Etapes(3, 3, {10, 265, 0, 0, 50})
+            .Etapes(4, 10, {13, 270, 0, 0, 50})
+            .Etapes(11, 11, {14, 285, 0, 3, 50})
+            .Etapes(12, 12, {15, 335, 0, 0, 50})
+            .Etapes(13, 13, {16, 335, 0, 0, 50})
+            .Etapes(14, 14, {0, 0, 0, 0, 50})
+            .etapes();
     case 5:
-        return Deplier({
-            {0, 0, 0, 0, 0, 0, 50},
-            {1, 1, 2, 110, 5, 0, 50},
-            {2, 2, 3, 110, 5, 0, 50},
-            {3, 3, 4, 190, 50, 0, 50},
-            {4, 4, 5, 195, 60, 0, 50},
-            {5, 5, 6, 210, 65, 0, 50},
-            {6, 6, 7, 215, 65, 0, 50},
-            {7, 7, 8, 230, 65, 0, 50},
-            {8, 8, 9, 240, 80, 0, 50},
-            {9, 9, 0, 0, 0, 0, 50},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {0, 0, 0, 0, 50})
+            .Etapes(1, 1, {2, 110, 5, 0, 50})
+            .Etapes(2, 2, {3, 110, 5, 0, 50})
+            .Etapes(3, 3, {4, 190, 50, 0, 50})
+            .Etapes(4, 4, {5, 195, 60, 0, 50})
+            .Etapes(5, 5, {6, 210, 65, 0, 50})
+            .Etapes(6, 6, {7, 215, 65, 0, 50})
+            .Etapes(7, 7, {8, 230, 65, 0, 50})
+            .Etapes(8, 8, {9, 240, 80, 0, 50})
+            .Etapes(9, 9, {0, 0, 0, 0, 50})
+            .etapes();
     }
     return {};
 }
 
-class Scene06 : public ScenePlugin {
+class Scene06 : public SceneTest {
 protected:
-    Scene06() : ScenePlugin("scene06.scn", 1) {}
+    Scene06() : SceneTest("scene06.scn", 1) {}
 };
 
 TEST_F(Scene06, EverySequencePlaysItsTable)
 {
     const struct { int sequence; size_t n; int demandee; } cas[] = {{2, 27, 0}, {3, 42, 4}, {4, 15, 0}, {5, 10, 3}};
     for (const auto& c : cas) {
-        const std::vector<Etape> table = Table06(c.sequence);
+        const std::vector<EtapeAttendue> table = Table06(c.sequence);
         ASSERT_EQ(table.size(), c.n);
         JouerTable(c.sequence, table, c.demandee);
     }
@@ -107,9 +107,11 @@ TEST_F(Scene06, PictureTwentyNineSitsOnTheSameBottomRowAsItsNeighbours)
     for (int etape : {30, 31, 32}) {
         EtatAnimation e = Etat(3, etape);
         const FrameAnimation f = Frame(e);
-        const Etape a = Table06(3)[size_t(etape)];
-        AttendreImage(f, Composer(a.id, a.x, a.y));
-        EXPECT_EQ(a.y + PixelsRessource(hote.Module(), a.id).hauteur - 1, 114) << etape;
+        const EtapeAttendue a = Table06(3)[size_t(etape)];
+        ASSERT_EQ(a.calques.size(), 1u) << etape;
+        const CalqueAttendu& c = a.calques[0];
+        AttendreImage(f, Composer(a.calques));
+        EXPECT_EQ(c.y + PixelsRessource(hote.Module(), c.id).hauteur - 1, 114) << etape;
     }
 }
 
@@ -141,17 +143,8 @@ TEST_F(Scene06, StepOutsideTheTable)
         {2, 27, 60000, true}, {3, 42, 60000, true}, {3, 500, 60000, true}, {4, 15, 50, true},
         {5, 1000, 50, true},  {2, -1, 50, false},   {5, -7, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 3);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, 0);
-        EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 3 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 3);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 3, fond, 0, c.delai, c.fin);
 }
 
 TEST_F(Scene06, IdleAndStopShowTheBackground)
@@ -189,11 +182,11 @@ TEST_F(Scene06, PicturesHaveTheirSizesAndTheBackgroundsColours)
 
 TEST_F(Scene06, EveryLayerShowsSomethingOfItsOwn)
 {
-    std::map<int, std::pair<int, int>> places;
+    PlacesImages places;
     for (int sequence = 2; sequence <= 5; ++sequence)
-        for (const Etape& e : Table06(sequence))
-            if (e.id != 0)
-                places[e.id] = {e.x, e.y};
+        for (const EtapeAttendue& e : Table06(sequence))
+            for (const CalqueAttendu& c : e.calques)
+                places[c.id] = {c.x, c.y};
     std::set<int> ids;
     for (const auto& [id, place] : places)
         ids.insert(id);
@@ -202,12 +195,18 @@ TEST_F(Scene06, EveryLayerShowsSomethingOfItsOwn)
         if (id != 1)
             tous.insert(id);
     EXPECT_EQ(ids, tous) << "every picture but the background is drawn by a step";
-    AttendreImagesDistinctes(places);
+    AttendreImagesDistinctesDuFond(places);
 }
 
 TEST_F(Scene06, SoundsHaveTheirFormatsAndLengths)
 {
-    AttendreSons({{3, 1, 8, 0.22}, {4, 1, 8, 0.35}, {8, 1, 8, 1.04}, {9, 1, 8, 0.69}, {11, 2, 8, 1.90}});
+    AttendreSons({
+        {3, 1, 22050, 8, 0.22},
+        {4, 1, 22050, 8, 0.35},
+        {8, 1, 22050, 8, 1.04},
+        {9, 1, 22050, 8, 0.69},
+        {11, 2, 22050, 8, 1.90},
+    });
 }
 
 }

@@ -1,81 +1,81 @@
 // scene07.scn: its step tables played through the host, the departures of its sequences
 // from the common rules, and its pictures and sounds.
-#include "tests/animation/ControleScenePlugin.h"
+#include "tests/animation/VerificationScene.h"
 
 namespace {
 
-using namespace controle_scene;
+using namespace verification_scene;
 
-std::vector<Etape> Table07(int sequence)
+std::vector<EtapeAttendue> Table07(int sequence)
 {
     switch (sequence) {
     case 2:
-        return Deplier({
-            {0, 0, 1, 80, 20, 0, 75},
-            {1, 1, 20, 85, 0, 0, 75},
-            {2, 2, 21, 85, 0, 4, 75},
-            {3, 3, 22, 85, 0, 0, 75},
-            {4, 4, 23, 85, 0, 0, 75},
-            {5, 5, 26, 85, 0, 0, 75},
-            {6, 6, 28, 85, 0, 0, 75},
-            {7, 8, 31, 85, 0, 0, 75},
-            {9, 9, 31, 85, 0, 8, 75},
-            {10, 15, 31, 85, 0, 0, 75},
-            {16, 16, 32, 85, 0, 0, 75},
-            {17, 24, 33, 85, 0, 0, 75},
-            {25, 28, 35, 85, 0, 0, 75},
-            {29, 29, 37, 85, 0, 0, 60000},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {1, 80, 20, 0, 75})
+            .Etapes(1, 1, {20, 85, 0, 0, 75})
+            .Etapes(2, 2, {21, 85, 0, 4, 75})
+            .Etapes(3, 3, {22, 85, 0, 0, 75})
+            .Etapes(4, 4, {23, 85, 0, 0, 75})
+            .Etapes(5, 5, {26, 85, 0, 0, 75})
+            .Etapes(6, 6, {28, 85, 0, 0, 75})
+            .Etapes(7, 8, {31, 85, 0, 0, 75})
+            .Etapes(9, 9, {31, 85, 0, 8, 75})
+            .Etapes(10, 15, {31, 85, 0, 0, 75})
+            .Etapes(16, 16, {32, 85, 0, 0, 75})
+            .Etapes(17, 24, {33, 85, 0, 0, 75})
+            .Etapes(25, 28, {35, 85, 0, 0, 75})
+            .Etapes(29, 29, {37, 85, 0, 0, 60000})
+            .etapes();
     case 3:
-        return Deplier({
-            {0, 0, 1, 80, 20, 0, 60},
-            {1, 1, 12, 45, 0, 0, 60},
-            {2, 2, 13, 75, 0, 2, 60},
-            {3, 3, 14, 80, 0, 0, 60},
-            {4, 4, 15, 75, 0, 0, 60},
-            {5, 5, 16, 75, 0, 0, 60},
-            {6, 6, 17, 75, 0, 0, 60},
-            {7, 7, 16, 75, 0, 0, 60},
-            {8, 8, 18, 75, 0, 0, 60},
-            {9, 9, 19, 75, 0, 0, 60000},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {1, 80, 20, 0, 60})
+            .Etapes(1, 1, {12, 45, 0, 0, 60})
+            .Etapes(2, 2, {13, 75, 0, 2, 60})
+            .Etapes(3, 3, {14, 80, 0, 0, 60})
+            .Etapes(4, 4, {15, 75, 0, 0, 60})
+            .Etapes(5, 5, {16, 75, 0, 0, 60})
+            .Etapes(6, 6, {17, 75, 0, 0, 60})
+            .Etapes(7, 7, {16, 75, 0, 0, 60})
+            .Etapes(8, 8, {18, 75, 0, 0, 60})
+            .Etapes(9, 9, {19, 75, 0, 0, 60000})
+            .etapes();
     case 4:
-        return Deplier({
-            {0, 0, 1, 80, 20, 0, 100},
-            {1, 1, 10, 55, 0, 0, 100},
-            {2, 2, 11, 55, 0, 0, 100},
-            {3, 3, 11, 55, 0, 1, 100},
-            {4, 4, 10, 55, 0, 0, 100},
-            {5, 5, 1, 80, 20, 0, 100},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {1, 80, 20, 0, 100})
+            .Etapes(1, 1, {10, 55, 0, 0, 100})
+            .Etapes(2, 2, {11, 55, 0, 0, 100})
+            .Etapes(3, 3, {11, 55, 0, 1, 100})
+            .Etapes(4, 4, {10, 55, 0, 0, 100})
+            .Etapes(5, 5, {1, 80, 20, 0, 100})
+            .etapes();
     case 5:
-        return Deplier({
-            {0, 0, 1, 80, 20, 0, 50},
-            {1, 1, 2, 75, 0, 0, 50},
-            {2, 2, 3, 80, 0, 0, 50},
-            {3, 3, 4, 80, 0, 0, 50},
-            {4, 4, 5, 80, 0, 0, 50},
-            {5, 5, 6, 80, 0, 0, 50},
-            {6, 6, 7, 80, 0, 0, 50},
-            {7, 7, 8, 80, 0, 0, 50},
-            {8, 8, 3, 80, 0, 0, 50},
-            {9, 9, 9, 80, 0, 0, 50},
-            {10, 10, 1, 80, 20, 0, 50},
-        });
+        return TableAttendue()
+            .Etapes(0, 0, {1, 80, 20, 0, 50})
+            .Etapes(1, 1, {2, 75, 0, 0, 50})
+            .Etapes(2, 2, {3, 80, 0, 0, 50})
+            .Etapes(3, 3, {4, 80, 0, 0, 50})
+            .Etapes(4, 4, {5, 80, 0, 0, 50})
+            .Etapes(5, 5, {6, 80, 0, 0, 50})
+            .Etapes(6, 6, {7, 80, 0, 0, 50})
+            .Etapes(7, 7, {8, 80, 0, 0, 50})
+            .Etapes(8, 8, {3, 80, 0, 0, 50})
+            .Etapes(9, 9, {9, 80, 0, 0, 50})
+            .Etapes(10, 10, {1, 80, 20, 0, 50})
+            .etapes();
     }
     return {};
 }
 
-class Scene07 : public ScenePlugin {
+class Scene07 : public SceneTest {
 protected:
-    Scene07() : ScenePlugin("scene07.scn", 50) {}
+    Scene07() : SceneTest("scene07.scn", 50) {}
 };
 
 TEST_F(Scene07, EverySequencePlaysItsTable)
 {
     const struct { int sequence; size_t n; int demandee; } cas[] = {{2, 30, 3}, {3, 10, 0}, {4, 6, 5}, {5, 11, 0}};
     for (const auto& c : cas) {
-        const std::vector<Etape> table = Table07(c.sequence);
+        const std::vector<EtapeAttendue> table = Table07(c.sequence);
         ASSERT_EQ(table.size(), c.n);
         JouerTable(c.sequence, table, c.demandee);
     }
@@ -133,17 +133,8 @@ TEST_F(Scene07, StepOutsideTheTable)
         {3, -1, 0, 60, false},   {2, 30, 0, 60000, true}, {2, 16 + 30, 0, 60000, true}, {4, 6, 0, 100, true},
         {4, 16, 0, 100, true},   {5, 16, 0, 50, true},    {5, -2, 0, 50, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::to_string(c.sequence) + " " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 2);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f.son, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        EXPECT_EQ(e.sequence, c.fin ? 2 : c.sequence);
-        EXPECT_EQ(e.etape, c.fin ? 0 : c.etape + 1);
-        EXPECT_EQ(e.sequenceDemandee, c.fin ? 0 : 2);
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 2, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene07, IdleAndStopShowTheBackground)
@@ -189,11 +180,11 @@ TEST_F(Scene07, PicturesHaveTheirSizesAndTheBackgroundsColours)
 
 TEST_F(Scene07, EveryLayerShowsSomethingOfItsOwn)
 {
-    std::map<int, std::pair<int, int>> places;
+    PlacesImages places;
     for (int sequence = 2; sequence <= 5; ++sequence)
-        for (const Etape& e : Table07(sequence)) {
-            ASSERT_NE(e.id, 0) << "every step of this scene has a layer";
-            places[e.id] = {e.x, e.y};
+        for (const EtapeAttendue& e : Table07(sequence)) {
+            ASSERT_EQ(e.calques.size(), 1u) << "every step of this scene has a layer";
+            places[e.calques[0].id] = {e.calques[0].x, e.calques[0].y};
         }
     std::set<int> ids, tous;
     for (const auto& [id, place] : places)
@@ -202,12 +193,18 @@ TEST_F(Scene07, EveryLayerShowsSomethingOfItsOwn)
         if (id != 50)
             tous.insert(id);
     EXPECT_EQ(ids, tous) << "every picture but the background is drawn by a step";
-    AttendreImagesDistinctes(places);
+    AttendreImagesDistinctesDuFond(places);
 }
 
 TEST_F(Scene07, SoundsHaveTheirFormatsAndLengths)
 {
-    AttendreSons({{1, 1, 16, 0.68}, {2, 2, 8, 0.67}, {3, 1, 8, 0.73}, {4, 2, 8, 0.73}, {5, 2, 8, 0.83}});
+    AttendreSons({
+        {1, 1, 22050, 16, 0.68},
+        {2, 2, 22050, 8, 0.67},
+        {3, 1, 22050, 8, 0.73},
+        {4, 2, 22050, 8, 0.73},
+        {5, 2, 22050, 8, 0.83},
+    });
 }
 
 }

@@ -1,12 +1,13 @@
 // scene09.scn through the host: its six sequences, the random frame of sequence 5, the
 // stop sequence that hands over, the sound parts left as passed, and its resources.
-#include "tests/animation/OutilsScene.h"
+#include "tests/animation/VerificationScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
-using namespace outils_scene;
+using namespace verification_scene;
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(Scene09, IdleAndRandomSequencesReadNoStep)
             AttendreImage(f, Composer({Magicien}));
         }
         EXPECT_EQ(f.image.delai, c.sequence == 0 ? 100 : 75);
-        AttendreSon(f, SonNonEcrit);
+        AttendreSon(f.son, SonNonEcrit);
         EXPECT_EQ(e.sequence, 2);
         EXPECT_EQ(e.etape, 0);
         EXPECT_EQ(e.sequenceDemandee, 0);
@@ -120,7 +121,7 @@ TEST_F(Scene09, RandomFramesReplayTheSameSeriesOnEveryLoad)
             EtatAnimation e = Etat(5, 0);
             const FrameAnimation f = Frame(e, uint8_t(i));
             AttendreImage(f, attendu(serie[i]));
-            AttendreSon(f, SonNonEcrit, uint8_t(i));
+            AttendreSon(f.son, SonNonEcrit, uint8_t(i));
             EXPECT_EQ(f.image.delai, 75);
             EXPECT_EQ(e.sequence, 0);
         }
@@ -137,23 +138,8 @@ TEST_F(Scene09, StepsOutsideTheTables)
         {3, 500, SonNonEcrit, 60000, true}, {3, -5, SonNonEcrit, 75, false},
         {4, 6, SonAucunAttendu, 60, true},    {4, 0x7FFFFFFF, SonAucunAttendu, 60, true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 4);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 4);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 4);
-        }
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 4, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene09, StopSequenceKeepsAnEarlierSound)
@@ -176,7 +162,7 @@ TEST_F(Scene09, StopSequenceKeepsAnEarlierSound)
 
 TEST_F(Scene09, Resources)
 {
-    std::map<int, std::pair<int, int>> tailles;
+    TaillesImages tailles;
     auto ajouter = [&tailles](std::initializer_list<int> ids, int l, int h) {
         for (int id : ids)
             tailles[id] = {l, h};
@@ -194,7 +180,8 @@ TEST_F(Scene09, Resources)
     ajouter({99}, 495, 150);
     ASSERT_EQ(tailles.size(), 36u);
     AttendreImages(tailles, 1033);
-    AttendreSons({{1, 0.50}, {2, 0.20}, {3, 2.20}}, 1033);
+    AttendreImagesDistinctes(Ids(tailles));
+    AttendreSons({{1, 1, 22050, 8, 0.50}, {2, 1, 22050, 8, 0.20}, {3, 1, 22050, 8, 2.20}}, 1033);
 }
 
 }

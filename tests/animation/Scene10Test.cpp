@@ -1,11 +1,11 @@
 // scene10.scn through the host: its tables, the shared idle and stop frame that covers the
 // whole background and hands over to the request, sequence 5 that writes no sound, and
 // its resources.
-#include "tests/animation/OutilsScene.h"
+#include "tests/animation/VerificationScene.h"
 
 #include <gtest/gtest.h>
 
-using namespace outils_scene;
+using namespace verification_scene;
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(Scene10, IdleAndStopShowOnlyTheirOwnPictureWhateverTheStep)
         EtatAnimation e = Etat(c.sequence, c.etape, c.demandee);
         const FrameAnimation f = Frame(e);
         AttendreImage(f, repos);
-        AttendreSon(f, SonNonEcrit);
+        AttendreSon(f.son, SonNonEcrit);
         EXPECT_EQ(f.image.delai, 100);
         EXPECT_EQ(e.sequence, c.demandee);
         EXPECT_EQ(e.etape, 0);
@@ -104,23 +104,8 @@ TEST_F(Scene10, StepsOutsideTheTables)
         {5, 8, SonNonEcrit, 60, true},         {5, 0x7FFFFFFF, SonNonEcrit, 60, true},
         {5, -2, SonNonEcrit, 60, false},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE("sequence " + std::to_string(c.sequence) + " step " + std::to_string(c.etape));
-        EtatAnimation e = Etat(c.sequence, c.etape, 1);
-        const FrameAnimation f = Frame(e);
-        AttendreImage(f, fond);
-        AttendreSon(f, c.son);
-        EXPECT_EQ(f.image.delai, c.delai);
-        if (c.fin) {
-            EXPECT_EQ(e.sequence, 1);
-            EXPECT_EQ(e.etape, 0);
-            EXPECT_EQ(e.sequenceDemandee, 0);
-        } else {
-            EXPECT_EQ(e.sequence, c.sequence);
-            EXPECT_EQ(e.etape, c.etape + 1);
-            EXPECT_EQ(e.sequenceDemandee, 1);
-        }
-    }
+    for (const auto& c : cas)
+        JouerHorsTable(c.sequence, c.etape, 1, fond, c.son, c.delai, c.fin);
 }
 
 TEST_F(Scene10, BackgroundIsDrawnAlthoughThereIsNoPictureOne)
@@ -149,7 +134,7 @@ TEST_F(Scene10, EveryPictureCarriesTheBackgroundAtItsEdges)
 
 TEST_F(Scene10, Resources)
 {
-    std::map<int, std::pair<int, int>> tailles;
+    TaillesImages tailles;
     auto ajouter = [&tailles](std::initializer_list<int> ids, int l, int h) {
         for (int id : ids)
             tailles[id] = {l, h};
@@ -163,7 +148,8 @@ TEST_F(Scene10, Resources)
     ajouter({98, 99}, 495, 150);
     ASSERT_EQ(tailles.size(), 28u);
     AttendreImages(tailles, 3084);
-    AttendreSons({{1, 0.53}, {2, 1.10}, {3, 0.40}}, 3084);
+    AttendreImagesDistinctes(Ids(tailles));
+    AttendreSons({{1, 1, 22050, 8, 0.53}, {2, 1, 22050, 8, 1.10}, {3, 1, 22050, 8, 0.40}}, 3084);
 }
 
 }
