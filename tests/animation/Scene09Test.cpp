@@ -74,6 +74,25 @@ TEST_F(Scene09, SequencesPlayTheirTablesAndHandOverToTheRequest)
     }
 }
 
+TEST_F(Scene09, EveryLayerOfEveryStepShowsInItsFrame)
+{
+    // Otherwise the table tests could not tell a step that leaves a layer out. Under pictures
+    // 13 and 15 of sequence 3, picture 1 shows only in its columns 240 to 249.
+    for (int sequence = 0; sequence <= 4; ++sequence) {
+        const std::vector<EtapeAttendue> table = TableAttendue(sequence);
+        for (size_t etape = 0; etape < table.size(); ++etape) {
+            const std::vector<CalqueAttendu>& calques = table[etape].calques;
+            const PixelsImage complet = Composer(calques);
+            for (size_t i = 0; i < calques.size(); ++i) {
+                std::vector<CalqueAttendu> sans = calques;
+                sans.erase(sans.begin() + i);
+                EXPECT_FALSE(Composer(sans).pixels == complet.pixels)
+                    << "sequence " << sequence << " step " << etape << ": DIB " << calques[i].id << " is hidden";
+            }
+        }
+    }
+}
+
 TEST_F(Scene09, SequencesWithoutARequestGoToIdle)
 {
     for (int sequence : {1, 2, 4}) {

@@ -581,6 +581,8 @@ Toile Scene(const Toile& fond, int id)
         // The raised left hand calls up the magic.
         Paillettes(t, MX - 27, 30, 12, 6, 14);
     }
+    // The magician's shadow on the boards, reaching into the columns left of the box's picture.
+    t.Ellipse(MX - 8, 137, 50, 5, Palette::Sol + 3);
     BoiteArriere(t, b);
     if (lapin && id == 29) {
         // Only the ears show above the rim at first.
