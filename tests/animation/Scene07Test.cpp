@@ -142,12 +142,18 @@ TEST_F(Scene07, IdleAndStopShowTheBackground)
     EtatAnimation e = Etat(0, 0, 5);
     FrameAnimation f = Frame(e);
     AttendreImage(f, fond);
+    AttendreSon(f.son, SonNonEcrit);
     EXPECT_EQ(f.image.delai, 100);
     EXPECT_EQ(e.sequence, 5);
-    e = Etat(1, 0, 3);
+    EXPECT_EQ(e.etape, 0);
+    // The common stop sequence: the request is dropped and the step goes back to 0.
+    e = Etat(1, 7, 3);
     f = Frame(e);
     AttendreImage(f, fond);
+    AttendreSon(f.son, SonNonEcrit);
+    EXPECT_EQ(f.image.delai, 100);
     EXPECT_EQ(e.sequence, 0);
+    EXPECT_EQ(e.etape, 0);
     EXPECT_EQ(e.sequenceDemandee, 0);
 }
 
