@@ -1,6 +1,7 @@
 // scene01.scn through a host: exports, import table, dispatcher, step semantics, the
 // scene's tables and its resources.
 #include "tests/animation/HoteAnimation.h"
+#include "tests/animation/VerificationScene.h"
 
 #include <mmsystem.h>
 
@@ -14,6 +15,12 @@
 #include <string>
 
 namespace {
+
+using verification_scene::Coller;
+using verification_scene::IdsRessources;
+using verification_scene::LanguesRessource;
+using verification_scene::PixelsRessource;
+using verification_scene::RemplirMotif;
 
 constexpr int L = 495, H = 150;
 
@@ -83,39 +90,6 @@ std::vector<Attendu> TableAttendue(int sequence)
         ajouter(8, 9, {8, 5, 67, 290, 0, 50});
     }
     return t;
-}
-
-// The pixels of a "DIB" resource of the module, read straight from its BMP file.
-PixelsImage PixelsRessource(HMODULE module, int id)
-{
-    PixelsImage p;
-    HRSRC r = FindResourceA(module, MAKEINTRESOURCEA(id), "DIB");
-    if (!r)
-        return p;
-    const uint8_t* b = static_cast<const uint8_t*>(LockResource(LoadResource(module, r)));
-    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(b + 14);
-    p.largeur = e->biWidth;
-    p.hauteur = e->biHeight;
-    p.couleurs.assign(b + 54, b + 54 + 1024);
-    const int pas = (p.largeur + 3) & ~3;
-    p.pixels.resize(size_t(p.largeur) * p.hauteur);
-    for (int y = 0; y < p.hauteur; ++y)
-        std::memcpy(&p.pixels[size_t(y) * p.largeur], b + 1078 + size_t(p.hauteur - 1 - y) * pas, size_t(p.largeur));
-    return p;
-}
-
-void Coller(PixelsImage& frame, const PixelsImage& image, int x0, int y0)
-{
-    for (int y = 0; y < image.hauteur && y0 + y < frame.hauteur; ++y)
-        for (int x = 0; x < image.largeur && x0 + x < frame.largeur; ++x)
-            frame.pixels[size_t(y0 + y) * frame.largeur + x0 + x] = image.at(x, y);
-}
-
-void RemplirMotif(void* p, size_t n, uint8_t graine)
-{
-    uint8_t* o = static_cast<uint8_t*>(p);
-    for (size_t i = 0; i < n; ++i)
-        o[i] = uint8_t(graine + i * 7);
 }
 
 class Scene01 : public ::testing::Test {
@@ -459,19 +433,6 @@ TEST_F(Scene01, PicturesAreAllDifferent)
             }
 }
 
-BOOL CALLBACK AjouterId(HMODULE, LPCSTR, LPSTR nom, LONG_PTR liste)
-{
-    if (IS_INTRESOURCE(nom))
-        reinterpret_cast<std::set<int>*>(liste)->insert(int(reinterpret_cast<uintptr_t>(nom)));
-    return TRUE;
-}
-
-BOOL CALLBACK AjouterLangue(HMODULE, LPCSTR, LPCSTR, WORD langue, LONG_PTR liste)
-{
-    reinterpret_cast<std::set<int>*>(liste)->insert(langue);
-    return TRUE;
-}
-
 TEST_F(Scene01, PicturesHaveTheirSizesAndTheBackgroundsColours)
 {
     std::map<int, int> largeurs;
@@ -498,8 +459,7 @@ TEST_F(Scene01, PicturesHaveTheirSizesAndTheBackgroundsColours)
     ajouter(120, 120, 495);
     ASSERT_EQ(largeurs.size(), 61u);
 
-    std::set<int> ids;
-    EnumResourceNamesA(hote.Module(), "DIB", AjouterId, reinterpret_cast<LONG_PTR>(&ids));
+    const std::set<int> ids = IdsRessources(hote.Module(), "DIB");
     std::set<int> attendus;
     for (const auto& [id, l] : largeurs)
         attendus.insert(id);
@@ -522,9 +482,7 @@ TEST_F(Scene01, PicturesHaveTheirSizesAndTheBackgroundsColours)
         EXPECT_EQ(e->biCompression, DWORD(BI_RGB));
         EXPECT_EQ(fh->bfSize, 1078u + DWORD((largeur + 3) & ~3) * 150);
         EXPECT_TRUE(PixelsRessource(hote.Module(), id).couleurs == fond.couleurs);
-        std::set<int> langues;
-        EnumResourceLanguagesA(hote.Module(), "DIB", MAKEINTRESOURCEA(id), AjouterLangue, reinterpret_cast<LONG_PTR>(&langues));
-        EXPECT_EQ(langues, std::set<int>{3084});
+        EXPECT_EQ(LanguesRessource(hote.Module(), "DIB", id), std::set<int>{3084});
     }
 }
 
@@ -532,8 +490,7 @@ TEST_F(Scene01, SoundsHaveTheirFormatsAndLengths)
 {
     const struct { int id, canaux, bits; double secondes; } sons[] = {
         {1, 2, 8, 0.97}, {2, 1, 16, 0.13}, {5, 2, 8, 1.07}, {6, 2, 8, 0.57}, {7, 2, 8, 1.13}};
-    std::set<int> ids;
-    EnumResourceNamesA(hote.Module(), "WAVE", AjouterId, reinterpret_cast<LONG_PTR>(&ids));
+    const std::set<int> ids = IdsRessources(hote.Module(), "WAVE");
     EXPECT_EQ(ids, (std::set<int>{1, 2, 5, 6, 7}));
     for (const auto& s : sons) {
         SCOPED_TRACE("WAVE " + std::to_string(s.id));
