@@ -5,6 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
+jobs=${JOBS:-$(nproc)}
 
 usage() {
   echo "usage: bash scripts/run-vocabox.sh [--password TEXT]"
@@ -44,7 +45,7 @@ if [ -f "$build/CMakeCache.txt" ]; then
 else
   cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target vocabox demo_setup
+cmake --build "$build" -j"$jobs" --target vocabox demo_setup
 
 # The demo prefix keeps Wine's X11 graphics driver (the test prefix uses the null one). A French
 # locale gives the system's own buttons and texts (message boxes' "Oui", "Non") in French.
