@@ -40,11 +40,7 @@ if ! xwininfo -root >/dev/null 2>&1; then
   exit 1
 fi
 
-if [ -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" >/dev/null
-else
-  cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$jobs" --target vocabox demo_setup
 
 # The demo prefix keeps Wine's X11 graphics driver (the test prefix uses the null one). A French
