@@ -1,6 +1,8 @@
 // Makes a demo tutor set-up for vocabox: course models with their word banks and a standard
 // bank in one folder, and the product's registry values of the current user pointing at it.
 // Usage: demo_setup FOLDER
+//        demo_setup --password TEXT   sets the management password of the set-up that the registry
+//                                     names (an empty TEXT removes it)
 #include <windows.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "editor/EnregistrementBanque.h"
 #include "editor/ModeleCours.h"
+#include "editor/MotDePasse.h"
 
 namespace {
 
@@ -32,12 +35,35 @@ struct Cours {
     std::vector<std::string> mots;
 };
 
+// Writes the management password file through the editor's own store, then reads it back.
+int FixerMotDePasseGestion(const std::string& motDePasse)
+{
+    std::string chemin;
+    {
+        CMotDePasseGestion gestion;
+        chemin = gestion.RetourneChemin();
+        gestion.FixerMotDePasse(motDePasse);
+        gestion.Sauvegarder();
+    }
+    if (CMotDePasseGestion().RetourneMotDePasse() != motDePasse) {
+        std::fprintf(stderr, "demo_setup: cannot write the password file %s\n", chemin.c_str());
+        return 1;
+    }
+    if (motDePasse.empty())
+        std::printf("no management password any more (%s)\n", chemin.c_str());
+    else
+        std::printf("management password set (%s): vocabox asks for it at start\n", chemin.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--password")
+        return FixerMotDePasseGestion(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: demo_setup FOLDER\n");
+        std::fprintf(stderr, "usage: demo_setup FOLDER\n       demo_setup --password TEXT\n");
         return 2;
     }
     const std::string dossier = argv[1];

@@ -6,7 +6,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
 
 for p in cmake make g++ googletest g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix \
-         binutils-mingw-w64-i686 wine wine32:i386 xvfb xauth; do
+         binutils-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb xauth x11-utils; do
   have "$p" || need+=("$p")
 done
 

@@ -1,13 +1,39 @@
 #!/usr/bin/env bash
-# Makes a private 32-bit Wine prefix with the null graphics driver.
-# Usage: wine-prefix.sh PREFIX_DIR  (an existing prefix is kept)
+# Makes a private 32-bit Wine prefix. Usage: wine-prefix.sh [--display] PREFIX_DIR
+#   --display  keeps Wine's X11 graphics driver (the demo's prefix shows windows); without it the
+#              prefix uses the null driver, for the tests.
+# An existing prefix is kept. Every prefix gets Wine's own fonts in its Fonts folder: without them
+# Wine draws the dialogs' "MS Sans Serif" with a wider system font and cuts their labels short.
 set -euo pipefail
+driver=null
+if [ "${1:-}" = --display ]; then driver=x11; shift; fi
 prefix=$1
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ -f "$prefix/.ready" ]; then exit 0; fi
+
+install_fonts() {
+  local fonts=$prefix/drive_c/windows/Fonts dir
+  [ -f "$fonts/sserife.fon" ] && return 0
+  for dir in /usr/share/wine/fonts /usr/lib/wine/fonts /usr/local/share/wine/fonts; do
+    if [ -f "$dir/sserife.fon" ]; then
+      mkdir -p "$fonts"
+      cp "$dir"/* "$fonts"/
+      return 0
+    fi
+  done
+  echo "wine-prefix: Wine's own fonts (sserife.fon, Debian package fonts-wine) are not installed;" >&2
+  echo "dialogs will show with a substitute font and some labels may be cut short." >&2
+}
+
+if [ -f "$prefix/.ready" ]; then
+  install_fonts
+  exit 0
+fi
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 wineboot -i </dev/null >"$prefix.log" 2>&1
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >>"$prefix.log" 2>&1
+if [ "$driver" = null ]; then
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >>"$prefix.log" 2>&1
+fi
 wineserver -w
+install_fonts
 touch "$prefix/.ready"

@@ -101,7 +101,7 @@ bool EcrireBMP(HGLOBAL dib, const std::string& chemin)
 }
 
 int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& dossier, const std::string& prefixe,
-                   int limite)
+                   int limite, std::vector<FrameAnimation>* frames)
 {
     EtatAnimation etat = {};
     etat.sequence = sequence;
@@ -114,6 +114,8 @@ int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& do
         if (!EcrireBMP(frame.image.hDib, dossier + "\\" + prefixe + nom))
             break;
         ++n;
+        if (frames != nullptr)
+            frames->push_back(frame);
         if (etat.sequence != sequence || etat.etape == 0)
             break;
     }

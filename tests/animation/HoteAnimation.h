@@ -54,6 +54,7 @@ PixelsImage LirePixels(HGLOBAL dib);
 bool EcrireBMP(HGLOBAL dib, const std::string& chemin);
 
 // Plays a sequence from step 0 until it ends (or `limite` frames) and writes each frame
-// as <dossier>\<prefixe>NNN.bmp. Answers the number of frames written.
+// as <dossier>\<prefixe>NNN.bmp. Answers the number of frames written; `frames`, when given,
+// receives the record of each frame written (its delay and sound).
 int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& dossier, const std::string& prefixe,
-                   int limite = 500);
+                   int limite = 500, std::vector<FrameAnimation>* frames = nullptr);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The frame dump tool from a user's side: its messages and status for each wrong command line,
+# and the frames and list it writes for a good one.
+# Usage: hote_animation_test.sh WINE-RUN HOTE_ANIMATION.EXE PLUGIN-FOLDER
+set -u
+run=$1 exe=$2 plugins=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+cp "$plugins/scene01.scn" .
+echo "not a plug-in" >fake.scn
+echo "in the way" >file
+fails=0
+
+# Each case: expected status | text the output must hold | arguments.
+check() {
+  local status=$1 text=$2
+  shift 2
+  local out rc
+  out=$("$run" "$exe" "$@" 2>&1)
+  rc=$?
+  if [ "$rc" != "$status" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAIL: hote_animation $*: status $rc (want $status), output: $out (want: $text)"
+    fails=$((fails + 1))
+  fi
+}
+check 2 "usage: hote_animation PLUGIN.scn SEQUENCE OUTPUT-FOLDER"
+check 2 "usage:" scene01.scn 2
+check 2 'the sequence "abc" is not a number: give 0 to 5' scene01.scn abc out
+check 2 'the sequence "2x" is not a number' scene01.scn 2x out
+check 2 'the sequence "" is not a number' scene01.scn "" out
+check 2 "there is no sequence 6: a plug-in plays sequences 0 to 5" scene01.scn 6 out
+check 2 "there is no sequence -1" scene01.scn -1 out
+check 1 "cannot load the plug-in missing.scn" missing.scn 2 out
+check 1 "cannot load the plug-in fake.scn" fake.scn 2 out
+check 1 "cannot create the output folder file: a file of that name is in the way" scene01.scn 2 file
+check 1 "cannot create the output folder nowhere\\out: its parent folder does not exist" scene01.scn 2 'nowhere\out'
+[ ! -e out ] || { echo "FAIL: a wrong command line left a folder behind"; fails=$((fails + 1)); }
+
+# Sequence 4 of scene01: 14 frames of 50 ms, WAVE 1 on the second.
+check 0 "14 frames written to seq4, their delays and sounds in seq4\\frames.txt" scene01.scn 4 seq4
+want=$(printf 'frame%03d.bmp delay 50 sound none\n' $(seq 0 13) | sed 's/^frame001.bmp delay 50 sound none$/frame001.bmp delay 50 sound WAVE 1/')
+got=$(grep -v '^#' seq4/frames.txt | tr -d '\r')
+if [ "$got" != "$want" ]; then
+  echo "FAIL: seq4/frames.txt:"; echo "$got"; fails=$((fails + 1))
+fi
+[ "$(ls seq4/*.bmp | wc -l)" = 14 ] || { echo "FAIL: seq4 holds $(ls seq4/*.bmp | wc -l) pictures, not 14"; fails=$((fails + 1)); }
+# Sequence 2 into an existing folder: its last frame stays up for a minute.
+mkdir seq2
+check 0 "37 frames written to seq2" scene01.scn 2 seq2
+grep -q '^frame036.bmp delay 60000 sound none' seq2/frames.txt || { echo "FAIL: seq2 last frame:"; tail -1 seq2/frames.txt; fails=$((fails + 1)); }
+grep -q '^frame028.bmp delay 35 sound WAVE 6' seq2/frames.txt || { echo "FAIL: seq2 frame 28 has no WAVE 6"; fails=$((fails + 1)); }
+
+echo "hote_animation: $fails failed"
+[ "$fails" = 0 ]
