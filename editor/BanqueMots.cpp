@@ -10,6 +10,17 @@ const char FichierListeMots[] = ".dlm";
 const char FichierAlphabet[] = ".dal";
 const char FichierIndexMasques[] = ".dim";
 
+namespace {
+
+// Closes a file being written: false when a write or the last flush failed (full disk).
+bool Fermer(std::ofstream& fichier)
+{
+    fichier.close();
+    return !fichier.fail();
+}
+
+}  // namespace
+
 std::string ExtraireAlphabetFichier(const std::string& chemin)
 {
     std::ifstream fichier(chemin, std::ios::in);
@@ -40,7 +51,7 @@ bool EcrireFichierListeMots(const std::string& chemin, const std::vector<std::st
         fichier.write(mot.data(), static_cast<std::streamsize>(mot.size()));
         fichier.put('\n');
     }
-    return true;
+    return Fermer(fichier);
 }
 
 bool LireFichierListeMots(const std::string& chemin, std::vector<std::string>& mots)
@@ -64,7 +75,7 @@ bool EcrireFichierAlphabet(const std::string& chemin, const std::string& alphabe
     if (!fichier.is_open())
         return false;
     EcrireChaineBinaire(fichier, alphabet);
-    return true;
+    return Fermer(fichier);
 }
 
 bool EcrireFichierIndexMasques(const std::string& chemin, const std::string& alphabet,
@@ -80,5 +91,5 @@ bool EcrireFichierIndexMasques(const std::string& chemin, const std::string& alp
         masque.EcrireBits(fichier);
         masque.Reinitialiser();
     }
-    return true;
+    return Fermer(fichier);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "tests/common/RepertoireTemporaire.h"
@@ -212,6 +213,22 @@ TEST_F(FichiersBanque, FichierQuiNeSOuvrePas)
     EXPECT_FALSE(EcrireFichierListeMots(chemin + ".dlm", {"a"}));
     EXPECT_FALSE(EcrireFichierAlphabet(chemin + ".dal", "a"));
     EXPECT_FALSE(EcrireFichierIndexMasques(chemin + ".dim", "a", {"a"}));
+}
+
+TEST_F(FichiersBanque, DisquePleinRepondFaux)
+{
+    // Under Wine, Z:\dev\full is the host's full device: the file opens, every write fails.
+    const std::string plein = "Z:\\dev\\full";
+    if (!std::ofstream(plein, std::ios::binary).is_open())
+        GTEST_SKIP() << "no full device here";
+    // A few bytes fail only when the file is closed; many fail while they are written.
+    const std::vector<std::string> peu = {"a"}, beaucoup(100000, "abcdefghij");
+    EXPECT_FALSE(EcrireFichierListeMots(plein, peu));
+    EXPECT_FALSE(EcrireFichierListeMots(plein, beaucoup));
+    EXPECT_FALSE(EcrireFichierAlphabet(plein, "a"));
+    EXPECT_FALSE(EcrireFichierAlphabet(plein, std::string(1 << 20, 'a')));
+    EXPECT_FALSE(EcrireFichierIndexMasques(plein, "a", peu));
+    EXPECT_FALSE(EcrireFichierIndexMasques(plein, "abcdefghij", beaucoup));
 }
 
 }  // namespace
