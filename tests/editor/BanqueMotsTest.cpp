@@ -161,6 +161,14 @@ TEST_F(FichiersBanque, BalEte)
     EXPECT_EQ(relus, mots);
 }
 
+TEST_F(FichiersBanque, LfDansUnMotEcritCommeEnModeTexte)
+{
+    // Every LF of the list becomes CR LF, also one inside a word; a CR stays as it is.
+    const std::string chemin = rep.Fichier("b.dlm");
+    ASSERT_TRUE(EcrireFichierListeMots(chemin, {"a\nb", "\n", "c\r", ""}));
+    EXPECT_EQ(LireFichierEntier(chemin), "a\r\nb\r\n" "\r\n\r\n" "c\r\r\n" "\r\n");
+}
+
 TEST_F(FichiersBanque, UnMasqueParMotMemeVide)
 {
     // Nine letters: two bytes per mask; the empty word has an all-zero mask.
@@ -178,6 +186,10 @@ TEST_F(FichiersBanque, AlphabetDUnFichier)
         {"ordre signe", B("a\xE9\x80 \x7F\n", 6), B("\x80\xE9 a\x7F", 5)},
         {"sans fin de ligne", "cab", "abc"},
         {"vide", "", ""},
+        {"Ctrl-Z finit le texte", B("ab\x1A" "cd\r\n", 7), "ab"},
+        // A CR LF, and a lone CR, across the end of a large block of the reading.
+        {"CR LF a cheval", std::string(256 * 1024 - 1, 'a') + "\r\nb\r\n", "ab"},
+        {"CR isole a cheval", std::string(256 * 1024 - 1, 'a') + "\rb\r\n", "\rab"},
     };
     for (const auto& c : cas) {
         const std::string chemin = rep.Fichier("liste.dlm");

@@ -75,7 +75,11 @@ std::vector<std::string> MotsLongs(size_t nombre, uint32_t graine)
 // The floor: the three files' bytes computed in memory, each file written with one fwrite.
 bool Plancher(const std::string& base, const std::vector<std::string>& mots)
 {
+    size_t taille = 0;
+    for (const std::string& m : mots)
+        taille += m.size() + 2;
     std::string liste;
+    liste.reserve(taille);
     bool present[256] = {};
     for (const std::string& m : mots) {
         liste += m;
