@@ -28,7 +28,7 @@ bool Fermer(std::ofstream& fichier)
 
 std::string ExtraireAlphabetFichier(const std::string& chemin)
 {
-    // Text mode, as the file was read byte by byte: CR LF comes as LF, Ctrl-Z ends the text.
+    // Text mode: CR LF comes as LF, and Ctrl-Z ends the text.
     std::ifstream fichier(chemin, std::ios::in);
     if (!fichier.is_open())
         return std::string();

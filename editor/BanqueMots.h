@@ -14,9 +14,8 @@ extern const char FichierIndexMasques[];  // ".dim": one mask of ceil(n / 8) byt
 // ascending signed order; "" when the file does not open or holds only line ends.
 std::string ExtraireAlphabetFichier(const std::string& chemin);
 
-// Each writer answers false when its file does not open or a write to it fails (full disk).
-
-// Word list in text mode, every word followed by a line end.
+// Word list in text mode, every word followed by a line end. Each of the three writers answers
+// false when its file does not open or a write to it fails (full disk).
 bool EcrireFichierListeMots(const std::string& chemin, const std::vector<std::string>& mots);
 
 // Words of a list file: a line ends at LF, a CR before it is dropped, a last line
