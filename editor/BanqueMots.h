@@ -14,16 +14,17 @@ extern const char FichierIndexMasques[];  // ".dim": one mask of ceil(n / 8) byt
 // ascending signed order; "" when the file does not open or holds only line ends.
 std::string ExtraireAlphabetFichier(const std::string& chemin);
 
-// Word list in text mode, every word followed by a line end. False when the file does not open.
+// Word list in text mode, every word followed by a line end. Each of the three writers answers
+// false when its file does not open or a write to it fails (full disk).
 bool EcrireFichierListeMots(const std::string& chemin, const std::vector<std::string>& mots);
 
 // Words of a list file: a line ends at LF, a CR before it is dropped, a last line
 // without line end is still a word. False when the file does not open.
 bool LireFichierListeMots(const std::string& chemin, std::vector<std::string>& mots);
 
-// The alphabet as one ChaineBinaire. False when the file does not open.
+// The alphabet as one ChaineBinaire.
 bool EcrireFichierAlphabet(const std::string& chemin, const std::string& alphabet);
 
-// One mask per word, in list order, against the alphabet. False when the file does not open.
+// One mask per word, in list order, against the alphabet.
 bool EcrireFichierIndexMasques(const std::string& chemin, const std::string& alphabet,
                                const std::vector<std::string>& mots);

@@ -43,7 +43,35 @@ bool TailleExacte(const std::string& chemin, unsigned long long attendue)
 
 }  // namespace
 
+bool COperationsEnregistrement::EcrireListeMots(const std::string& chemin, const std::vector<std::string>& mots)
+{
+    return EcrireFichierListeMots(chemin, mots);
+}
+
+bool COperationsEnregistrement::EcrireAlphabet(const std::string& chemin, const std::string& alphabet)
+{
+    return EcrireFichierAlphabet(chemin, alphabet);
+}
+
+bool COperationsEnregistrement::EcrireIndexMasques(const std::string& chemin, const std::string& alphabet,
+                                                   const std::vector<std::string>& mots)
+{
+    return EcrireFichierIndexMasques(chemin, alphabet, mots);
+}
+
+bool COperationsEnregistrement::Renommer(const std::string& ancien, const std::string& nouveau)
+{
+    return MoveFileExA(ancien.c_str(), nouveau.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 std::string EnregistrerBanque(const std::string& base, const std::vector<std::string>& mots)
+{
+    COperationsEnregistrement operations;
+    return EnregistrerBanque(base, mots, operations);
+}
+
+std::string EnregistrerBanque(const std::string& base, const std::vector<std::string>& mots,
+                              COperationsEnregistrement& operations)
 {
     const std::string finals[3] = {base + FichierListeMots, base + FichierAlphabet, base + FichierIndexMasques};
     std::string temporaires[3];
@@ -60,15 +88,15 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
     unsigned long long tailleListe = 0;
     for (const std::string& mot : mots)
         tailleListe += mot.size() + 2;  // CR LF after every word
-    if (!EcrireFichierListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
+    if (!operations.EcrireListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
         return echec(0);
     const std::string alphabet = ExtraireAlphabetFichier(temporaires[0]);
     if (alphabet.empty())
         return echec(0);
-    if (!EcrireFichierAlphabet(temporaires[1], alphabet) || !TailleExacte(temporaires[1], 4 + alphabet.size()))
+    if (!operations.EcrireAlphabet(temporaires[1], alphabet) || !TailleExacte(temporaires[1], 4 + alphabet.size()))
         return echec(1);
     const unsigned long long tailleMasque = (alphabet.size() + 7) / 8;
-    if (!EcrireFichierIndexMasques(temporaires[2], alphabet, mots) ||
+    if (!operations.EcrireIndexMasques(temporaires[2], alphabet, mots) ||
         !TailleExacte(temporaires[2], mots.size() * tailleMasque))
         return echec(2);
 
@@ -94,12 +122,12 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
         if (GetFileAttributesA(finals[i].c_str()) == INVALID_FILE_ATTRIBUTES)
             continue;
         SupprimerFichier(anciens[i]);
-        if (!MoveFileExA(finals[i].c_str(), anciens[i].c_str(), MOVEFILE_WRITE_THROUGH))
+        if (!operations.Renommer(finals[i], anciens[i]))
             return retablir(i);
         deplace[i] = true;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!MoveFileExA(temporaires[i].c_str(), finals[i].c_str(), MOVEFILE_WRITE_THROUGH))
+        if (!operations.Renommer(temporaires[i], finals[i]))
             return retablir(i);
         place[i] = true;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "tests/common/RepertoireTemporaire.h"
@@ -160,6 +161,14 @@ TEST_F(FichiersBanque, BalEte)
     EXPECT_EQ(relus, mots);
 }
 
+TEST_F(FichiersBanque, LfDansUnMotEcritCommeEnModeTexte)
+{
+    // Every LF of the list becomes CR LF, also one inside a word; a CR stays as it is.
+    const std::string chemin = rep.Fichier("b.dlm");
+    ASSERT_TRUE(EcrireFichierListeMots(chemin, {"a\nb", "\n", "c\r", ""}));
+    EXPECT_EQ(LireFichierEntier(chemin), "a\r\nb\r\n" "\r\n\r\n" "c\r\r\n" "\r\n");
+}
+
 TEST_F(FichiersBanque, UnMasqueParMotMemeVide)
 {
     // Nine letters: two bytes per mask; the empty word has an all-zero mask.
@@ -177,6 +186,10 @@ TEST_F(FichiersBanque, AlphabetDUnFichier)
         {"ordre signe", B("a\xE9\x80 \x7F\n", 6), B("\x80\xE9 a\x7F", 5)},
         {"sans fin de ligne", "cab", "abc"},
         {"vide", "", ""},
+        {"Ctrl-Z finit le texte", B("ab\x1A" "cd\r\n", 7), "ab"},
+        // A CR LF, and a lone CR, across the end of a large block of the reading.
+        {"CR LF a cheval", std::string(256 * 1024 - 1, 'a') + "\r\nb\r\n", "ab"},
+        {"CR isole a cheval", std::string(256 * 1024 - 1, 'a') + "\rb\r\n", "\rab"},
     };
     for (const auto& c : cas) {
         const std::string chemin = rep.Fichier("liste.dlm");
@@ -212,6 +225,22 @@ TEST_F(FichiersBanque, FichierQuiNeSOuvrePas)
     EXPECT_FALSE(EcrireFichierListeMots(chemin + ".dlm", {"a"}));
     EXPECT_FALSE(EcrireFichierAlphabet(chemin + ".dal", "a"));
     EXPECT_FALSE(EcrireFichierIndexMasques(chemin + ".dim", "a", {"a"}));
+}
+
+TEST_F(FichiersBanque, DisquePleinRepondFaux)
+{
+    // Under Wine, Z:\dev\full is the host's full device: the file opens, every write fails.
+    const std::string plein = "Z:\\dev\\full";
+    if (!std::ofstream(plein, std::ios::binary).is_open())
+        GTEST_SKIP() << "no full device here";
+    // A few bytes fail only when the file is closed; many fail while they are written.
+    const std::vector<std::string> peu = {"a"}, beaucoup(100000, "abcdefghij");
+    EXPECT_FALSE(EcrireFichierListeMots(plein, peu));
+    EXPECT_FALSE(EcrireFichierListeMots(plein, beaucoup));
+    EXPECT_FALSE(EcrireFichierAlphabet(plein, "a"));
+    EXPECT_FALSE(EcrireFichierAlphabet(plein, std::string(1 << 20, 'a')));
+    EXPECT_FALSE(EcrireFichierIndexMasques(plein, "a", peu));
+    EXPECT_FALSE(EcrireFichierIndexMasques(plein, "abcdefghij", beaucoup));
 }
 
 }  // namespace

@@ -6,6 +6,143 @@
 
 namespace {
 
+const char* const Extensions[] = {".dlm", ".dal", ".dim"};
+
+// The save's disk operations, one of which falls short or fails when the test says so.
+class OperationsEssai : public COperationsEnregistrement {
+public:
+    // File written one byte short (its writer still answers true), or whose writer answers false.
+    std::string court, enEchec;
+    // Rename that fails, counted from 1 (0: none), and the renames asked for.
+    int renommageEnEchec = 0;
+    int renommages = 0;
+
+    bool EcrireListeMots(const std::string& chemin, const std::vector<std::string>& mots) override
+    {
+        return Apres(chemin, COperationsEnregistrement::EcrireListeMots(chemin, mots));
+    }
+    bool EcrireAlphabet(const std::string& chemin, const std::string& alphabet) override
+    {
+        return Apres(chemin, COperationsEnregistrement::EcrireAlphabet(chemin, alphabet));
+    }
+    bool EcrireIndexMasques(const std::string& chemin, const std::string& alphabet,
+                            const std::vector<std::string>& mots) override
+    {
+        return Apres(chemin, COperationsEnregistrement::EcrireIndexMasques(chemin, alphabet, mots));
+    }
+    bool Renommer(const std::string& ancien, const std::string& nouveau) override
+    {
+        if (++renommages == renommageEnEchec)
+            return false;
+        return COperationsEnregistrement::Renommer(ancien, nouveau);
+    }
+
+private:
+    static bool Fin(const std::string& chemin, const std::string& extension)
+    {
+        return !extension.empty() && chemin.size() >= extension.size() + 4 &&
+               chemin.compare(chemin.size() - extension.size() - 4, extension.size() + 4, extension + ".tmp") == 0;
+    }
+    bool Apres(const std::string& chemin, bool ok)
+    {
+        if (Fin(chemin, court)) {
+            const std::string contenu = LireFichierEntier(chemin);
+            EcrireFichierEntier(chemin, contenu.substr(0, contenu.empty() ? 0 : contenu.size() - 1));
+        }
+        return ok && !Fin(chemin, enEchec);
+    }
+};
+
+class EtapesEnregistrement : public ::testing::Test {
+protected:
+    RepertoireTemporaire rep;
+    const std::string base = rep.Fichier("b");
+
+    void AnciensFichiers()
+    {
+        for (const char* e : Extensions)
+            EcrireFichierEntier(base + e, std::string("ancien") + e);
+    }
+    // The bank still has its old files, and no new or set-aside file is left.
+    void VerifierAnciensFichiers(const std::string& cas, const char* absent = nullptr)
+    {
+        for (const char* e : Extensions) {
+            if (absent && std::string(e) == absent)
+                EXPECT_FALSE(FichierExiste(base + e)) << cas << e;
+            else
+                EXPECT_EQ(LireFichierEntier(base + e), std::string("ancien") + e) << cas;
+            EXPECT_FALSE(FichierExiste(base + e + ".tmp")) << cas << e;
+            EXPECT_FALSE(FichierExiste(base + e + ".old")) << cas << e;
+        }
+    }
+};
+
+TEST_F(EtapesEnregistrement, RenommageEnEchecRemetChaqueAncienFichier)
+{
+    // Renames in order: the old .dlm, .dal and .dim step aside (those that exist), then the
+    // new .dlm, .dal and .dim take their names.
+    const struct {
+        const char* absent;  // old file that the bank lacks
+        int renommage;
+        const char* signale;
+    } cas[] = {
+        {nullptr, 1, ".dlm"}, {nullptr, 2, ".dal"}, {nullptr, 3, ".dim"},
+        {nullptr, 4, ".dlm"}, {nullptr, 5, ".dal"}, {nullptr, 6, ".dim"},
+        {".dal", 2, ".dim"},  {".dal", 3, ".dlm"},  {".dal", 5, ".dim"},
+    };
+    for (const auto& c : cas) {
+        const std::string nom = std::string("rename ") + std::to_string(c.renommage) + (c.absent ? c.absent : "");
+        AnciensFichiers();
+        if (c.absent)
+            DeleteFileA((base + c.absent).c_str());
+        OperationsEssai operations;
+        operations.renommageEnEchec = c.renommage;
+        EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal"}, operations), base + c.signale) << nom;
+        EXPECT_EQ(operations.renommages, c.renommage) << nom;
+        VerifierAnciensFichiers(nom, c.absent);
+    }
+}
+
+TEST_F(EtapesEnregistrement, FichierIncompletSignaleEtGardeLaBanque)
+{
+    const struct {
+        const char* court;
+        const char* enEchec;
+        const char* signale;
+    } cas[] = {
+        {".dlm", "", ".dlm"}, {".dal", "", ".dal"}, {".dim", "", ".dim"},
+        {"", ".dlm", ".dlm"}, {"", ".dal", ".dal"}, {"", ".dim", ".dim"},
+    };
+    for (const auto& c : cas) {
+        const std::string nom = std::string("short ") + c.court + ", failed " + c.enEchec;
+        AnciensFichiers();
+        OperationsEssai operations;
+        operations.court = c.court;
+        operations.enEchec = c.enEchec;
+        EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal", "ciel"}, operations), base + c.signale) << nom;
+        EXPECT_EQ(operations.renommages, 0) << nom;
+        VerifierAnciensFichiers(nom);
+    }
+}
+
+TEST_F(EtapesEnregistrement, MasquesDeUnADeuxOctetsAuxBornes)
+{
+    // The first word holds the whole alphabet, the second its first letter only.
+    const struct { int lettres; size_t octets; } cas[] = {{7, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
+    for (const auto& c : cas) {
+        std::string alphabet;
+        for (int i = 0; i < c.lettres; ++i)
+            alphabet.push_back(static_cast<char>('A' + i));
+        std::string plein(c.octets, '\0'), premier(c.octets, '\0');
+        for (int i = 0; i < c.lettres; ++i)
+            plein[size_t(i / 8)] = static_cast<char>(plein[size_t(i / 8)] | (1 << (i % 8)));
+        premier[0] = 1;
+        ASSERT_EQ(EnregistrerBanque(base, {alphabet, "A"}), "") << c.lettres;
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), std::string(1, static_cast<char>(c.lettres)) + B("\0\0\0", 3) + alphabet);
+        EXPECT_EQ(LireFichierEntier(base + ".dim"), plein + premier) << c.lettres;
+    }
+}
+
 TEST(EnregistrementBanque, EcritLesTroisFichiersEtRemplaceLesAnciens)
 {
     RepertoireTemporaire d;

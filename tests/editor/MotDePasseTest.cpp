@@ -61,6 +61,25 @@ TEST_F(MotDePasse, AllerRetourDeTousLesOctets)
     EXPECT_EQ(relu.RetourneMotDePasse(), tous);
 }
 
+TEST_F(MotDePasse, FichierBrouilleAvecLaCleDuProgramme)
+{
+    // The tutor reads this file with the key of the build: byte i of the password plus the key
+    // plus i + 1, modulo 256, the whole reversed, after the count.
+    const std::string motDePasse = B("Cl\xE9\0z\xFF", 6);
+    const uint32_t cle = static_cast<uint32_t>(VOCABOX_CLE_GESTION);
+    std::string attendu = B("\x06\0\0\0", 4);
+    for (size_t i = motDePasse.size(); i-- > 0;)
+        attendu.push_back(static_cast<char>((static_cast<unsigned char>(motDePasse[i]) + cle + i + 1) & 0xFF));
+    {
+        CMotDePasseGestion m;
+        m.FixerMotDePasse(motDePasse);
+        m.Sauvegarder();
+    }
+    EXPECT_EQ(LireFichierEntier(Fichier()), attendu);
+    CMotDePasseGestion relu;
+    EXPECT_EQ(relu.RetourneMotDePasse(), motDePasse);
+}
+
 TEST_F(MotDePasse, FichierVideDonneLeMotDePasseVide)
 {
     EcrireFichierEntier(Fichier(), "");

@@ -1,0 +1,241 @@
+// Cost of saving a bank (EnregistrerBanque) beside the floor of the same work: computing the
+// bytes of the three files in memory and writing each with one fwrite. Two cases of 1,000,000
+// words: French words, and long words (64 to 128 bytes over more than 200 distinct bytes).
+//
+//   bench_enregistrement.exe              prints each case as a ratio against its floor
+//   bench_enregistrement.exe fixtures DIR saves a set of small and large banks into DIR, to
+//                                         compare the saved files byte for byte across changes
+#include "editor/EnregistrementBanque.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Alea {
+    uint32_t etat;
+    uint32_t Suivant()
+    {
+        etat = etat * 1664525u + 1013904223u;
+        return etat >> 8;
+    }
+    uint32_t Jusqua(uint32_t n) { return Suivant() % n; }
+};
+
+std::vector<std::string> MotsFrancais(size_t nombre, uint32_t graine)
+{
+    static const char* const syllabes[] = {
+        "ba", "be", "bi", "bo", "bu", "ca", "ce", "ci", "co", "cha", "che", "chou", "da", "de",
+        "di", "do", "\xE9t\xE9", "fa", "fe", "fi", "fo", "ga", "gu", "gn", "la", "le", "li", "lo",
+        "lu", "ma", "me", "mi", "mo", "na", "ne", "ni", "no", "pa", "pe", "pi", "po", "qu", "ra",
+        "re", "ri", "ro", "sa", "se", "si", "so", "ta", "te", "ti", "to", "va", "ve", "vi", "vo",
+        "\xE0", "\xE8re", "\xEAt", "\xE7on", "\xEEle", "\xF4t", "\xFBr", "\xEBl", "\xEFs", "\xF9",
+        "ment", "tion", "eux", "oir", "aille", "x", "y", "z", "k", "w",
+    };
+    const uint32_t n = sizeof syllabes / sizeof syllabes[0];
+    Alea a{graine};
+    std::vector<std::string> mots;
+    mots.reserve(nombre);
+    for (size_t i = 0; i < nombre; ++i) {
+        std::string m;
+        const uint32_t s = 1 + a.Jusqua(4);
+        for (uint32_t j = 0; j < s; ++j)
+            m += syllabes[a.Jusqua(n)];
+        if (a.Jusqua(10) == 0)
+            m[0] = static_cast<char>(m[0] == '\xE9' ? '\xC9' : (m[0] >= 'a' && m[0] <= 'z' ? m[0] - 32 : m[0]));
+        mots.push_back(m);
+    }
+    return mots;
+}
+
+// Words of 64 to 128 bytes over the bytes 0x01 ... 0xFF but LF and Ctrl-Z (253 bytes).
+std::vector<std::string> MotsLongs(size_t nombre, uint32_t graine)
+{
+    std::string octets;
+    for (int c = 1; c < 256; ++c)
+        if (c != '\n' && c != 0x1A)
+            octets.push_back(static_cast<char>(c));
+    Alea a{graine};
+    std::vector<std::string> mots;
+    mots.reserve(nombre);
+    for (size_t i = 0; i < nombre; ++i) {
+        std::string m(64 + a.Jusqua(65), ' ');
+        for (char& c : m)
+            c = octets[a.Jusqua(static_cast<uint32_t>(octets.size()))];
+        mots.push_back(m);
+    }
+    return mots;
+}
+
+// The floor: the three files' bytes computed in memory, each file written with one fwrite.
+bool Plancher(const std::string& base, const std::vector<std::string>& mots)
+{
+    size_t taille = 0;
+    for (const std::string& m : mots)
+        taille += m.size() + 2;
+    std::string liste;
+    liste.reserve(taille);
+    bool present[256] = {};
+    for (const std::string& m : mots) {
+        liste += m;
+        liste += "\r\n";
+        for (unsigned char c : m)
+            present[c] = true;
+    }
+    present['\n'] = false;
+    std::string alphabet;
+    for (int c = -128; c < 128; ++c)
+        if (present[static_cast<unsigned char>(c)])
+            alphabet.push_back(static_cast<char>(c));
+    int position[256];
+    std::fill(position, position + 256, -1);
+    for (size_t i = 0; i < alphabet.size(); ++i)
+        position[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    const size_t k = (alphabet.size() + 7) / 8;
+    std::string index(mots.size() * k, '\0');
+    for (size_t w = 0; w < mots.size(); ++w)
+        for (unsigned char c : mots[w])
+            if (position[c] >= 0)
+                index[w * k + size_t(position[c]) / 8] |= static_cast<char>(1u << (position[c] % 8));
+    const uint32_t n = static_cast<uint32_t>(alphabet.size());
+    std::string dal(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        dal[size_t(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
+    dal += alphabet;
+    const std::pair<const char*, const std::string*> fichiers[] = {{".dlm", &liste}, {".dal", &dal}, {".dim", &index}};
+    bool ok = true;
+    for (const auto& f : fichiers) {
+        FILE* p = std::fopen((base + f.first).c_str(), "wb");
+        if (!p)
+            return false;
+        ok = std::fwrite(f.second->data(), 1, f.second->size(), p) == f.second->size() && ok;
+        ok = std::fclose(p) == 0 && ok;
+    }
+    return ok;
+}
+
+double Maintenant()
+{
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return double(t.QuadPart) / double(f.QuadPart);
+}
+
+std::string DossierTemporaire()
+{
+    char base[MAX_PATH];
+    GetTempPathA(MAX_PATH, base);
+    const std::string d = std::string(base) + "bench_enregistrement_" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(d.c_str(), nullptr);
+    return d;
+}
+
+void Effacer(const std::string& base)
+{
+    for (const char* e : {".dlm", ".dal", ".dim", ".dlm.tmp", ".dal.tmp", ".dim.tmp", ".dlm.old", ".dal.old", ".dim.old"})
+        DeleteFileA((base + e).c_str());
+}
+
+int Mesurer()
+{
+    const std::string dossier = DossierTemporaire();
+    const struct { const char* nom; std::vector<std::string> mots; } cas[] = {
+        {"1,000,000 French words", MotsFrancais(1000000, 7)},
+        {"1,000,000 long words (64-128 bytes, 253 distinct)", MotsLongs(1000000, 11)},
+    };
+    int resultat = 0;
+    for (const auto& c : cas) {
+        const std::string base = dossier + "\\b", basePlancher = dossier + "\\p";
+        double meilleur = 1e30, meilleurPlancher = 1e30;
+        for (int tour = 0; tour < 3; ++tour) {
+            Effacer(basePlancher);
+            double t0 = Maintenant();
+            if (!Plancher(basePlancher, c.mots))
+                resultat = 1;
+            meilleurPlancher = std::min(meilleurPlancher, Maintenant() - t0);
+            Effacer(base);
+            t0 = Maintenant();
+            if (!EnregistrerBanque(base, c.mots).empty())
+                resultat = 1;
+            meilleur = std::min(meilleur, Maintenant() - t0);
+        }
+        Effacer(base);
+        Effacer(basePlancher);
+        std::printf("%s: save %.0f ms, floor (bytes in memory + fwrite) %.0f ms, ratio %.2f\n", c.nom,
+                    meilleur * 1e3, meilleurPlancher * 1e3, meilleur / meilleurPlancher);
+    }
+    RemoveDirectoryA(dossier.c_str());
+    if (resultat)
+        std::printf("a save failed\n");
+    return resultat;
+}
+
+void Fixture(const std::string& dossier, const std::string& nom, const std::vector<std::string>& mots)
+{
+    const std::string base = dossier + "\\" + nom;
+    Effacer(base);
+    const std::string echec = EnregistrerBanque(base, mots);
+    FILE* p = std::fopen((base + ".resultat").c_str(), "wb");
+    const std::string texte = echec.empty() ? std::string("saved\n") : "failed: " + echec.substr(dossier.size() + 1) + "\n";
+    std::fwrite(texte.data(), 1, texte.size(), p);
+    std::fclose(p);
+}
+
+int Fixtures(const std::string& dossier)
+{
+    CreateDirectoryA(dossier.c_str(), nullptr);
+    auto lettres = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s.push_back(static_cast<char>('A' + i));
+        return s;
+    };
+    std::string tousLesOctets;
+    for (int c = 0; c < 256; ++c)
+        if (c != '\n')
+            tousLesOctets.push_back(static_cast<char>(c));
+    std::string sansCtrlZ = tousLesOctets;
+    sansCtrlZ.erase(sansCtrlZ.find('\x1A'), 1);
+    const struct { const char* nom; std::vector<std::string> mots; } cas[] = {
+        {"bal_ete", {"Bal", "\xE9t\xE9"}},
+        {"francais_2000", MotsFrancais(2000, 3)},
+        {"longs_500", MotsLongs(500, 5)},
+        {"alphabet_1", {"a", "aa", ""}},
+        {"alphabet_7", {lettres(7), "A", "G"}},
+        {"alphabet_8", {lettres(8), "H", "AB"}},
+        {"alphabet_9", {lettres(9), "I"}},
+        {"alphabet_16", {lettres(16), "P", "AP", ""}},
+        {"alphabet_17", {lettres(17), "Q"}},
+        {"alphabet_255", {tousLesOctets, "\x80", "\x7F", std::string(1, '\0')}},
+        {"alphabet_254", {sansCtrlZ, "\x80", "\x7F", std::string(1, '\0'), "", "\r\r"}},
+        {"octets_hauts", {"\xFF\xFE\x80", "\x81" "a", "z\xE9"}},
+        {"nul", {std::string("a\0b", 3), std::string(1, '\0')}},
+        {"cr_isole", {"a\rb", "c\r", "\r"}},
+        {"ctrl_z", {"ab", "c\x1A" "d", "ef"}},
+        {"lf_dans_un_mot", {"a\nb", "c"}},
+        {"lignes_vides", {"", ""}},
+        {"liste_vide", {}},
+        {"doublons", {"mot", "mot", "Mot"}},
+        {"tab_et_espace", {"a\tb", "c d"}},
+    };
+    for (const auto& c : cas)
+        Fixture(dossier, c.nom, c.mots);
+    Fixture(dossier, "francais_1000000", MotsFrancais(1000000, 7));
+    Fixture(dossier, "longs_1000000", MotsLongs(1000000, 11));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "fixtures")
+        return Fixtures(argv[2]);
+    return Mesurer();
+}
