@@ -620,7 +620,7 @@ Son SonFeu()
         const double coup = std::min(1.0, t / 0.003) * std::exp(-t / 0.12) * (filtre * 1.8 + 0.25 * std::sin(2 * Pi * 110 * t));
         double crepite = 0, pan = 0;
         if (t > 0.12 && h.Uniforme() < 0.004) {
-            crepite = h.Entre(0.3, 0.55) * (h.Uniforme() < 0.5 ? -1 : 1);
+            crepite = h.Entre(0.5, 0.9) * (h.Uniforme() < 0.5 ? -1 : 1);
             pan = h.Entre(-1, 1);
         }
         s.Ajouter(i, 0.8 * coup, 0);

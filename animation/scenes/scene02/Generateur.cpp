@@ -577,7 +577,7 @@ Son SonFlamme()
         const double pan = -0.3 + 0.8 * std::min(1.0, t / 1.5);
         s.Ajouter(i, 0.6 * v, pan);
         if (t > 0.2 && t < 2.5 && h.Uniforme() < 0.0015) {
-            const double force = h.Entre(0.15, 0.35), p2 = h.Entre(-0.6, 1);
+            const double force = h.Entre(0.3, 0.7), p2 = h.Entre(-0.6, 1);
             Claquement(s, i, force, p2, 50, 8.0);
         }
     }
