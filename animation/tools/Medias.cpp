@@ -355,8 +355,186 @@ void Son::Ajouter(size_t i, double valeur, double panoramique)
     echantillons[1][i] += float(valeur * std::min(1.0, 1 + panoramique));
 }
 
+namespace {
+
+// The A-weighting curve as a digital filter: the analogue curve's four high-pass and two
+// low-pass first-order sections, each through the bilinear transform, scaled to 0 dB at
+// 1 kHz. The low-pass sections, whose corner lies above the highest frequency at 22.05 kHz,
+// are warped to meet the curve at 7 kHz (10 kHz at 44.1 kHz): the filter then follows the
+// curve within 0.5 dB up to 7 kHz at 22.05 kHz (1.3 dB under it at 8 kHz), and within
+// 0.4 dB up to 10 kHz at 44.1 kHz.
+class PonderationA {
+public:
+    explicit PonderationA(int frequence)
+    {
+        const double coins[6] = {20.598997, 20.598997, 107.65265, 737.86223, 12194.217, 12194.217};
+        const double accord = std::min(10000.0, 0.32 * frequence);
+        double gain = 1;
+        for (int i = 0; i < 6; ++i) {
+            const double w = 2 * Pi * coins[i];
+            Section& s = m_sections[i];
+            const bool passeHaut = i < 4;
+            const double k = passeHaut ? 2.0 * frequence : 2 * Pi * accord / std::tan(Pi * accord / frequence);
+            s.b0 = (passeHaut ? k : w) / (k + w);
+            s.b1 = passeHaut ? -s.b0 : s.b0;
+            s.a1 = (w - k) / (k + w);
+            // |H| at 1 kHz: (b0 + b1 z^-1) / (1 + a1 z^-1) with z = e^(j omega).
+            const double o = 2 * Pi * 1000 / frequence, c = std::cos(o), si = std::sin(o);
+            gain *= std::hypot(s.b0 + s.b1 * c, s.b1 * si) / std::hypot(1 + s.a1 * c, s.a1 * si);
+        }
+        m_gain = 1 / gain;
+    }
+
+    double operator()(double x)
+    {
+        for (Section& s : m_sections) {
+            const double y = s.b0 * x + s.b1 * s.x1 - s.a1 * s.y1;
+            s.x1 = x;
+            s.y1 = y;
+            x = y;
+        }
+        return x * m_gain;
+    }
+
+private:
+    struct Section {
+        double b0, b1, a1, x1 = 0, y1 = 0;
+    };
+    Section m_sections[6];
+    double m_gain;
+};
+
+double Decibels(double amplitude) { return 20 * std::log10(amplitude); }
+
+}
+
+Niveaux Mesurer(const Son& son)
+{
+    const size_t n = son.Longueur();
+    double crete = 0, somme = 0;
+    std::vector<double> puissance(n, 0.0);  // A-weighted, mean of the channels
+    for (int c = 0; c < son.canaux; ++c) {
+        PonderationA filtre(son.frequence);
+        for (size_t i = 0; i < n; ++i) {
+            const double v = son.echantillons[c][i];
+            crete = std::max(crete, std::fabs(v));
+            somme += v * v;
+            const double a = filtre(v);
+            puissance[i] += a * a / son.canaux;
+        }
+    }
+    // The loudest window of 50 ms; a shorter sound counts as followed by silence.
+    const size_t fenetre = size_t(std::lround(0.05 * son.frequence));
+    double courant = 0, fort = 0;
+    for (size_t i = 0; i < n; ++i) {
+        courant += puissance[i];
+        if (i >= fenetre)
+            courant -= puissance[i - fenetre];
+        fort = std::max(fort, courant);
+    }
+    const double efficace = n ? std::sqrt(somme / (double(n) * son.canaux)) : 0;
+    return Niveaux{Decibels(crete), Decibels(efficace), Decibels(std::sqrt(std::max(0.0, fort) / double(fenetre)))};
+}
+
+namespace {
+
+// Brings every sample of `son` down to the magnitude `plafond` with a smooth gain: the gain
+// that each sample needs is held for 2 ms on both sides of it, recovers over about 50 ms and
+// is then averaged over the same 4 ms, so that it never rises above what a sample needs and
+// bends no waveform sharply.
+void Limiter(Son& son, double plafond)
+{
+    const size_t n = son.Longueur();
+    const long a = std::lround(0.002 * son.frequence);
+    std::vector<double> besoin(n, 1.0);
+    for (int c = 0; c < son.canaux; ++c)
+        for (size_t i = 0; i < n; ++i) {
+            const double v = std::fabs(son.echantillons[c][i]);
+            if (v > plafond)
+                besoin[i] = std::min(besoin[i], plafond / v);
+        }
+    auto borne = [n](long j) { return size_t(std::clamp(j, 0L, long(n) - 1)); };
+    std::vector<double> tenue(n);
+    const double retour = 1 - std::exp(-1 / (0.05 * son.frequence));
+    double g = 1;
+    for (size_t i = 0; i < n; ++i) {
+        double m = 1;
+        for (long j = long(i) - a; j <= long(i) + a; ++j)
+            m = std::min(m, besoin[borne(j)]);
+        g = std::min(m, g + retour * (1 - g));
+        tenue[i] = g;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        double somme = 0;
+        for (long j = long(i) - a; j <= long(i) + a; ++j)
+            somme += tenue[borne(j)];
+        const double gain = somme / double(2 * a + 1);
+        for (int c = 0; c < son.canaux; ++c)
+            son.echantillons[c][i] = float(son.echantillons[c][i] * gain);
+    }
+}
+
+void Amplifier(Son& son, double decibels)
+{
+    const double facteur = std::pow(10.0, decibels / 20);
+    for (auto& canal : son.echantillons)
+        for (float& v : canal)
+            v = float(v * facteur);
+}
+
+// The most the limiter may take off a sound's peaks: more means that the sound is mixed
+// with too little body for its peaks.
+constexpr double CoupeMaximale = 3;
+
+}
+
+bool Normaliser(Son& son, const std::string& nom)
+{
+    const Niveaux avant = Mesurer(son);
+    if (!std::isfinite(avant.fort50)) {
+        std::fprintf(stderr, "sound %s is silent\n", nom.c_str());
+        return false;
+    }
+    const double gain = NiveauCible - avant.fort50;
+    if (avant.crete + gain <= CreteMaximale) {
+        Amplifier(son, gain);
+        return true;
+    }
+    // The peaks would pass the limit: find the gain that, once the limiter has cut the peaks,
+    // leaves the loudest 50 ms at the target. Cutting the peaks lowers the loudness, the more
+    // so the higher the gain; the gain at which the limiter cuts `CoupeMaximale` bounds it.
+    const double plafond = std::pow(10.0, CreteMaximale / 20);
+    auto essai = [&](double g) {
+        Son s = son;
+        Amplifier(s, g);
+        Limiter(s, plafond);
+        return s;
+    };
+    double bas = gain, haut = CreteMaximale + CoupeMaximale - avant.crete;
+    if (Mesurer(essai(haut)).fort50 < NiveauCible) {
+        std::fprintf(stderr,
+                     "sound %s: its peaks stand %.1f dB over its loudest 50 ms, and cutting them by %.1f dB does "
+                     "not bring it to %.1f dB: it needs more body for its peaks\n",
+                     nom.c_str(), avant.crete - avant.fort50, CoupeMaximale, NiveauCible);
+        return false;
+    }
+    while (haut - bas > 0.01) {
+        const double milieu = (bas + haut) / 2;
+        (Mesurer(essai(milieu)).fort50 < NiveauCible ? bas : haut) = milieu;
+    }
+    son = essai(haut);
+    return true;
+}
+
 bool EcrireWAV(const std::string& chemin, const Son& son)
 {
+    for (int c = 0; c < son.canaux; ++c)
+        for (size_t i = 0; i < son.Longueur(); ++i)
+            if (!(std::fabs(son.echantillons[c][i]) <= 1.0f)) {
+                std::fprintf(stderr, "%s: sample %zu of channel %d is %g, beyond full scale; nothing written\n",
+                             chemin.c_str(), i, c, double(son.echantillons[c][i]));
+                return false;
+            }
     const uint32_t octetsEchantillon = uint32_t(son.bits / 8);
     const uint32_t bloc = octetsEchantillon * uint32_t(son.canaux);
     const uint32_t donnees = bloc * uint32_t(son.Longueur());
@@ -377,7 +555,7 @@ bool EcrireWAV(const std::string& chemin, const Son& son)
     Ecrire32(o, donnees);
     for (size_t i = 0; i < son.Longueur(); ++i)
         for (int c = 0; c < son.canaux; ++c) {
-            const double v = std::clamp(double(son.echantillons[c][i]), -1.0, 1.0);
+            const double v = son.echantillons[c][i];
             if (son.bits == 8)
                 o.push_back(uint8_t(std::lround(128 + v * 127)));
             else
@@ -388,11 +566,61 @@ bool EcrireWAV(const std::string& chemin, const Son& son)
     return EcrireFichier(chemin, o);
 }
 
+bool LireWAV(const std::string& chemin, Son& son)
+{
+    FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<uint8_t> o;
+    uint8_t tampon[4096];
+    for (size_t lu; (lu = std::fread(tampon, 1, sizeof tampon, f)) > 0;)
+        o.insert(o.end(), tampon, tampon + lu);
+    std::fclose(f);
+    return DecoderWAV(o.data(), o.size(), son);
+}
+
+bool DecoderWAV(const uint8_t* o, size_t longueur, Son& son)
+{
+    auto lire16 = [o](size_t p) { return uint32_t(o[p]) | uint32_t(o[p + 1]) << 8; };
+    auto lire32 = [&](size_t p) { return lire16(p) | lire16(p + 2) << 16; };
+    auto balise = [o](size_t p, const char* b) { return std::equal(b, b + 4, o + p); };
+    if (longueur < 12 || !balise(0, "RIFF") || !balise(8, "WAVE"))
+        return false;
+    bool format = false;
+    for (size_t p = 12; p + 8 <= longueur;) {
+        const size_t taille = lire32(p + 4), debut = p + 8;
+        if (taille > longueur - debut)
+            return false;
+        if (balise(p, "fmt ") && taille >= 16) {
+            son.canaux = int(lire16(debut + 2));
+            son.frequence = int(lire32(debut + 4));
+            son.bits = int(lire16(debut + 14));
+            format = lire16(debut) == 1 && (son.canaux == 1 || son.canaux == 2) && (son.bits == 8 || son.bits == 16);
+        } else if (balise(p, "data") && format) {
+            const size_t bloc = size_t(son.canaux) * size_t(son.bits / 8), n = taille / bloc;
+            for (int c = 0; c < 2; ++c)
+                son.echantillons[c].assign(c < son.canaux ? n : 0, 0.0f);
+            for (size_t i = 0; i < n; ++i)
+                for (int c = 0; c < son.canaux; ++c) {
+                    const size_t q = debut + i * bloc + size_t(c) * size_t(son.bits / 8);
+                    son.echantillons[c][i] = son.bits == 8 ? float((int(o[q]) - 128) / 127.0)
+                                                           : float(int16_t(lire16(q)) / 32767.0);
+                }
+            return true;
+        }
+        p = debut + taille + (taille & 1);
+    }
+    return false;
+}
+
 bool EcrireSons(const std::string& dossier, const ListeSons& sons)
 {
     bool ok = true;
-    for (const auto& [id, faire] : sons)
-        ok = EcrireWAV(dossier + "/wave" + std::to_string(id) + ".wav", faire()) && ok;
+    for (const auto& [id, faire] : sons) {
+        const std::string nom = "wave" + std::to_string(id) + ".wav";
+        Son son = faire();
+        ok = Normaliser(son, nom) && EcrireWAV(dossier + "/" + nom, son) && ok;
+    }
     return ok;
 }
 

@@ -3,8 +3,8 @@
 // Pictures are drawn in palette indices on a canvas the size of the frame, over the
 // scene's background, and cut out at the place where the scene pastes them, so that an
 // opaque paste is seamless. Every picture is written as an 8-bit BMP file carrying the
-// same 256-colour table. Sounds are PCM: float samples from -1 to 1, written as 8-bit
-// unsigned or 16-bit signed RIFF WAVE files. Everything is deterministic.
+// same 256-colour table. Sounds are PCM: float samples from -1 to 1, brought to one loudness
+// and written as 8-bit unsigned or 16-bit signed RIFF WAVE files. Everything is deterministic.
 #pragma once
 
 #include <cstdint>
@@ -120,8 +120,37 @@ struct Son {
     void Ajouter(size_t i, double valeur, double panoramique = 0);
 };
 
+// Levels of a sound in dB relative to full scale (a full-scale square wave is 0 dB, a
+// full-scale sine -3 dB). A stereo sound counts the mean power of its two channels, so that
+// a mono sound and its copy on both channels measure the same.
+struct Niveaux {
+    double crete;     // the highest magnitude of a sample
+    double efficace;  // RMS over the whole sound
+    double fort50;    // RMS of its loudest 50 ms, A-weighted (0 dB at 1 kHz)
+};
+Niveaux Mesurer(const Son& son);
+
+// Every sound is brought to this level of its loudest 50 ms, A-weighted: 38 dB over the
+// 8-bit noise floor (about -52 dB), and 13 dB under the peak limit, room enough for the peaks
+// of noise (splashes, flames, wings), which stand 11 to 13 dB over their loudest 50 ms.
+constexpr double NiveauCible = -14;
+// No sample may rise above this peak, well short of full scale.
+constexpr double CreteMaximale = -1;
+
+// Scales `son` so that its loudest 50 ms measure `NiveauCible`; where its peaks would then
+// pass `CreteMaximale`, a smooth limiter cuts them, by 3 dB at most. Says so on the error
+// output and answers false, leaving the sound as it was, when it is silent or would need a
+// deeper cut.
+bool Normaliser(Son& son, const std::string& nom);
+
+// Writes `son` as a PCM WAVE file. Refuses, saying so on the error output, a sound with a
+// sample beyond full scale (magnitude above 1): nothing is clipped.
 bool EcrireWAV(const std::string& chemin, const Son& son);
-// Writes each sound, made by its function, as "wave<id>.wav" in `dossier`.
+// Reads a PCM WAVE file of 8 or 16 bits, mono or stereo, into `son`.
+bool LireWAV(const std::string& chemin, Son& son);
+// The same from the `taille` bytes of such a file at `octets`.
+bool DecoderWAV(const uint8_t* octets, size_t taille, Son& son);
+// Writes each sound, made by its function and normalised, as "wave<id>.wav" in `dossier`.
 using ListeSons = std::vector<std::pair<int, std::function<Son()>>>;
 bool EcrireSons(const std::string& dossier, const ListeSons& sons);
 

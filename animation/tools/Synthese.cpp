@@ -10,7 +10,7 @@ double Enveloppe(double t, double attaque, double duree, double pente)
     if (t < 0 || t > duree)
         return 0;
     const double a = t < attaque ? t / attaque : 1;
-    return a * std::exp(-pente * (t - std::min(t, attaque)) / duree);
+    return a * std::exp(-pente * (t - std::min(t, attaque)) / duree) * Fin(t, duree);
 }
 
 double Fin(double t, double duree) { return std::min(1.0, (duree - t) / 0.02); }

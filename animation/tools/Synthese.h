@@ -9,7 +9,7 @@
 namespace medias {
 
 // Zero outside [0, duree]; rises linearly over `attaque`, then falls exponentially,
-// to e^-pente of its height at `duree`.
+// towards e^-pente of its height at `duree`; its last 20 ms fade out (see `Fin`).
 double Enveloppe(double t, double attaque, double duree, double pente = 3.5);
 
 // The last 20 ms before `duree` fade out, so that a sound stops without a click.

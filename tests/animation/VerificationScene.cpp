@@ -1,5 +1,7 @@
 #include "tests/animation/VerificationScene.h"
 
+#include "animation/tools/Medias.h"
+
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -105,15 +107,22 @@ void AttendreFormatSon(HMODULE module, const FormatSon& s, int langue)
     const DWORD donnees = *reinterpret_cast<const DWORD*>(b + 40);
     EXPECT_LE(44 + donnees, taille);
     EXPECT_NEAR(double(donnees / fmt->wf.nBlockAlign) / s.frequence, s.secondes, 0.005);
-    // Real sound, not silence, on every channel.
+    // Real sound, not silence, on every channel (a soft tone at the common loudness peaks
+    // near -11 dBFS, 35 in 8 bits).
     for (int canal = 0; canal < s.canaux; ++canal) {
         int ecart = 0;
         for (DWORD i = DWORD(canal * s.bits / 8); i + s.bits / 8 <= donnees; i += fmt->wf.nBlockAlign) {
             const int v = s.bits == 8 ? b[44 + i] - 128 : *reinterpret_cast<const int16_t*>(b + 44 + i) / 256;
             ecart = std::max(ecart, std::abs(v));
         }
-        EXPECT_GT(ecart, 40) << "channel " << canal;
+        EXPECT_GT(ecart, 30) << "channel " << canal;
     }
+    // At the loudness of every sound, and short of full scale.
+    medias::Son son(1, 22050, 8, 0);
+    ASSERT_TRUE(medias::DecoderWAV(b, taille, son));
+    const medias::Niveaux n = medias::Mesurer(son);
+    EXPECT_NEAR(n.fort50, medias::NiveauCible, 1.0);
+    EXPECT_LE(n.crete, medias::CreteMaximale + 0.05);
 }
 
 }

@@ -576,12 +576,16 @@ Son SonAtterrissage()
 {
     Son s(1, 22050, 16, 0.13);
     Hasard h(2);
+    PasseBas sourd{0.25};
     double phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        phase += 2 * Pi * (140 - 300 * t) / s.frequence;
-        const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.04);
-        s.Ajouter(i, 0.85 * env * std::sin(phase) + 0.25 * std::exp(-t / 0.008) * h.Entre(-1, 1));
+        // A low body with a few overtones, so that small speakers give it too.
+        phase += 2 * Pi * (280 - 500 * t) / s.frequence;
+        const double env = std::min(1.0, t / 0.008) * std::exp(-std::max(0.0, t - 0.015) / 0.05);
+        const double corps = std::sin(phase) + 0.6 * std::sin(2 * phase) + 0.35 * std::sin(3 * phase);
+        const double frottement = std::min(1.0, t / 0.001) * std::exp(-t / 0.015) * sourd(h.Entre(-1, 1));
+        s.Ajouter(i, (0.6 * env * corps + 0.4 * frottement) * Fin(t, 0.13));
     }
     return s;
 }
@@ -612,8 +616,8 @@ Son SonFeu()
     double filtre = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        filtre += 0.25 * (h.Entre(-1, 1) - filtre);
-        const double coup = std::min(1.0, t / 0.003) * std::exp(-t / 0.09) * (filtre * 2.2 + 0.6 * std::sin(2 * Pi * 70 * t));
+        filtre += 0.4 * (h.Entre(-1, 1) - filtre);
+        const double coup = std::min(1.0, t / 0.003) * std::exp(-t / 0.12) * (filtre * 1.8 + 0.25 * std::sin(2 * Pi * 110 * t));
         double crepite = 0, pan = 0;
         if (t > 0.12 && h.Uniforme() < 0.004) {
             crepite = h.Entre(0.5, 0.9) * (h.Uniforme() < 0.5 ? -1 : 1);
@@ -632,15 +636,17 @@ Son SonDecollage()
 {
     Son s(2, 22050, 8, 1.13);
     Hasard h(7);
-    double bas = 0, tres = 0, phase = 0;
+    double bas = 0, moyen = 0, tres = 0, phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
         const double bruit = h.Entre(-1, 1);
         bas += 0.06 * (bruit - bas);
+        moyen += 0.15 * (bruit - moyen);
         tres += 0.3 * (bruit - tres);
         phase += 2 * Pi * (60 + 140 * t) / s.frequence;
         const double env = std::min(1.0, t / 0.25) * (t > 0.85 ? std::max(0.0, 1 - (t - 0.85) / 0.28) : 1);
-        const double v = env * (2.6 * bas + 0.25 * tres * std::min(1.0, t * 2) + 0.25 * std::sin(phase));
+        // The roar lies mostly in the middle of the range, where it is heard best.
+        const double v = env * (1.2 * bas + 1.4 * (moyen - bas) + 0.25 * tres * std::min(1.0, t * 2) + 0.1 * std::sin(phase));
         s.Ajouter(i, 0.7 * v, -0.2 + 0.8 * t / 1.13);
     }
     return s;

@@ -572,7 +572,8 @@ Son SonFlamme()
         const double g = grave(b), m = medium(b);
         phase += 2 * Pi * (75 + 20 * std::sin(t * 3)) / s.frequence;
         const double env = std::min(1.0, t / 0.3) * (t < 2.1 ? 1 : std::max(0.0, 1 - (t - 2.1) / 0.67));
-        const double v = env * (3.0 * g + 0.45 * m + 0.2 * std::sin(phase));
+        // The rush lies mostly in the middle of the range, where it is heard best.
+        const double v = env * (1.4 * g + 1.6 * (m - g) + 0.08 * std::sin(phase));
         const double pan = -0.3 + 0.8 * std::min(1.0, t / 1.5);
         s.Ajouter(i, 0.6 * v, pan);
         if (t > 0.2 && t < 2.5 && h.Uniforme() < 0.0015) {
@@ -610,7 +611,7 @@ Son SonAir()
             const double fb = 65.41 * std::pow(2.0, (n[0] % 12) / 12.0);
             for (size_t i = i0; i < std::min(s.Longueur(), i0 + size_t(0.25 * s.frequence)); ++i) {
                 const double t = double(i - i0) / s.frequence;
-                s.Ajouter(i, 0.22 * Env(t, 0.01, 0.02, 0.1) * std::sin(2 * Pi * fb * t));
+                s.Ajouter(i, 0.22 * Env(t, 0.01, 0.02, 0.1) * std::sin(2 * Pi * fb * t) * Fin(t, 0.25));
             }
         }
         debut += duree;

@@ -496,7 +496,7 @@ Son SonHop()
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
         phase += 2 * Pi * (260 + 900 * t + 40 * std::sin(2 * Pi * 45 * t)) / s.frequence;
-        s.Ajouter(i, 0.8 * std::min(1.0, t / 0.004) * std::exp(-t / 0.06) * std::sin(phase), -0.2 + 3 * t);
+        s.Ajouter(i, 0.8 * std::min(1.0, t / 0.004) * std::exp(-t / 0.1) * std::sin(phase) * Fin(t, 0.13), -0.2 + 3 * t);
     }
     return s;
 }
@@ -532,8 +532,11 @@ Son SonTambour()
         double phase = 0;
         for (size_t i = i0; i < std::min(s.Longueur(), i0 + size_t(0.2 * s.frequence)); ++i) {
             const double t = double(i - i0) / s.frequence;
-            phase += 2 * Pi * c[1] * (1 + 0.5 * std::exp(-t / 0.02)) / s.frequence;
-            const double v = std::exp(-t / 0.06) * std::sin(phase) + 0.3 * std::exp(-t / 0.008) * h.Entre(-1, 1);
+            phase += 2 * Pi * 2.2 * c[1] * (1 + 0.3 * std::exp(-t / 0.02)) / s.frequence;
+            // A skin: its fundamental, an overtone of the membrane and the slap of the hand.
+            const double peau = std::sin(phase) + 0.5 * std::sin(1.59 * phase) * std::exp(-t / 0.03);
+            const double claque = std::min(1.0, t / 0.001) * std::exp(-t / 0.008) * h.Entre(-1, 1);
+            const double v = (std::min(1.0, t / 0.002) * std::exp(-t / 0.08) * peau + 0.3 * claque) * Fin(t, 0.2);
             s.Ajouter(i, 0.8 * c[2] * v, c[1] > 150 ? 0.4 : -0.3);
         }
     }

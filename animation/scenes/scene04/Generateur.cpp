@@ -759,11 +759,11 @@ Son SonColombes()
     double filtre = 0, phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        filtre += 0.18 * (h.Entre(-1, 1) - filtre);
+        filtre += 0.3 * (h.Entre(-1, 1) - filtre);
         // Eleven beats a second, each a short swish.
-        const double battement = std::pow(std::max(0.0, std::sin(2 * Pi * 11 * t)), 3);
+        const double battement = std::pow(0.5 + 0.5 * std::sin(2 * Pi * 11 * t), 2);
         const double envol = std::min(1.0, t / 0.05) * (t > 0.7 ? std::max(0.0, 1 - (t - 0.7) / 0.4) : 1);
-        double v = 2.2 * filtre * battement * envol;
+        double v = 1.6 * filtre * battement * envol;
         if (t > 0.45) {
             const double u = t - 0.45;
             phase += 2 * Pi * (330 + 40 * std::sin(2 * Pi * 3 * u)) / s.frequence;

@@ -6,6 +6,7 @@
 // catches the ball when it springs back out. Each picture is drawn on a whole frame over
 // the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -515,7 +516,7 @@ Son Boing(double secondes, double f0, double f1, int canaux = 1)
         const double t = double(i) / s.frequence, u = t / secondes;
         phase += 2 * Pi * (f0 + (f1 - f0) * u) * (1 + 0.08 * std::sin(2 * Pi * 28 * t)) / s.frequence;
         const double env = std::min(1.0, t / 0.004) * std::exp(-3 * u);
-        s.Ajouter(i, 0.85 * env * std::sin(phase));
+        s.Ajouter(i, 0.85 * env * std::sin(phase) * Fin(t, secondes));
     }
     return s;
 }
@@ -596,8 +597,9 @@ Son SonSecouer()
         const double t = double(i) / s.frequence;
         filtre += 0.3 * (h.Entre(-1, 1) - filtre);
         const double env = std::min(1.0, t / 0.03) * std::min(1.0, (0.62 - t) / 0.1);
-        const double battement = 0.5 + 0.5 * std::sin(2 * Pi * 14 * t);
-        const double grogne = 0.3 * std::sin(2 * Pi * 95 * t) * (0.5 + 0.5 * std::sin(2 * Pi * 14 * t + 1));
+        const double battement = 0.65 + 0.35 * std::sin(2 * Pi * 14 * t);
+        const double grogne = 0.3 * (std::sin(2 * Pi * 190 * t) + 0.4 * std::sin(2 * Pi * 380 * t)) *
+                              (0.5 + 0.5 * std::sin(2 * Pi * 14 * t + 1));
         s.Ajouter(i, env * (1.5 * filtre * battement + grogne), 0.8 * std::sin(2 * Pi * 3.2 * t));
     }
     return s;

@@ -560,7 +560,10 @@ Son SonBond()
         const double u = t / 1.04;
         const double f = 260 + 700 * std::sin(Pi * u) + 50 * std::sin(2 * Pi * 11 * t);
         phase += 2 * Pi * f / s.frequence;
-        const double env = std::min(1.0, t / 0.02) * (0.6 + 0.4 * std::sin(Pi * u));
+        // A soft onset, a swell to the top of the leap, then a long decay, wobbling with the pitch.
+        const double attaque = std::pow(std::min(1.0, t / 0.06), 2);
+        const double env = attaque * (0.35 + 0.65 * std::sin(Pi * std::min(1.0, u * 1.4))) * std::exp(-1.1 * u) *
+                           (1 + 0.15 * std::sin(2 * Pi * 11 * t));
         s.Ajouter(i, 0.7 * env * Fin(t, 1.04) * (std::sin(phase) + 0.25 * std::sin(3 * phase)));
     }
     return s;

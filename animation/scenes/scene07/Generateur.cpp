@@ -485,9 +485,15 @@ Son SonGrondement()
     double phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
-        phase += 2 * Pi * (70 + 10 * std::sin(2 * Pi * 2 * t)) / s.frequence;
+        const double f = 90 + 10 * std::sin(2 * Pi * 2 * t);
+        phase += 2 * Pi * f / s.frequence;
         const double env = std::sin(Pi * t / 0.73) * (0.7 + 0.3 * std::sin(2 * Pi * 11 * t));
-        s.Ajouter(i, 0.75 * env * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase)) / 1.4);
+        // A low voice: its harmonics are strongest around 450 Hz, so that it is heard, and
+        // their phases are spread so that they do not pile up into sharp peaks.
+        double voix = 0;
+        for (int k = 1; k <= 10; ++k)
+            voix += std::sin(k * phase + Pi * k * k / 10) * ((k == 1 ? 0.3 : 0) + std::exp(-std::pow((k * f - 450) / 300, 2)));
+        s.Ajouter(i, 0.4 * env * voix);
     }
     return s;
 }

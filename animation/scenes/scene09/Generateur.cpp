@@ -638,7 +638,7 @@ Son SonBoing()
             phase += 2 * Pi * (330 - 160 * u + 40 * std::sin(2 * Pi * 14 * u)) / s.frequence;
             v += 0.7 * std::min(1.0, u / 0.01) * std::exp(-u / 0.13) * (std::sin(phase) + 0.25 * std::sin(2 * phase));
         }
-        s.Ajouter(i, v * 0.85);
+        s.Ajouter(i, v * 0.85 * Fin(t, 0.50));
     }
     return s;
 }
@@ -648,12 +648,14 @@ Son SonPouf()
 {
     Son s(1, 22050, 8, 0.20);
     Hasard h(2);
-    double filtre = 0;
+    double filtre = 0, phase = 0;
     for (size_t i = 0; i < s.Longueur(); ++i) {
         const double t = double(i) / s.frequence;
         filtre += 0.35 * (h.Entre(-1, 1) - filtre);
+        phase += 2 * Pi * (180 - 300 * t) / s.frequence;
         const double env = std::min(1.0, t / 0.006) * std::exp(-t / 0.055);
-        s.Ajouter(i, env * (1.8 * filtre + 0.5 * std::sin(2 * Pi * (110 - 200 * t) * t)));
+        const double sourd = std::sin(phase) + 0.4 * std::sin(2 * phase);
+        s.Ajouter(i, env * (1.8 * filtre + 0.3 * sourd) * Fin(t, 0.20));
     }
     return s;
 }

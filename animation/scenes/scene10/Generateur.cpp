@@ -5,6 +5,7 @@
 // the pad, or looks in vain for the fly, sheds a tear and falls asleep again. Each picture
 // is drawn on a whole frame over the background and cut out where the step tables paste it.
 #include "animation/tools/Medias.h"
+#include "animation/tools/Synthese.h"
 
 #include <algorithm>
 #include <cmath>
@@ -406,7 +407,10 @@ Son SonSaut()
         const double t = double(i) / s.frequence;
         const double f = 220 + 520 * std::sin(Pi * std::min(1.0, t / 0.45)) + 30 * std::sin(2 * Pi * 18 * t);
         phase += 2 * Pi * f / s.frequence;
-        const double env = std::min(1.0, t / 0.01) * std::min(1.0, (0.53 - t) / 0.08);
+        // A soft onset, the loudest at the top of the leap, then a decay into the landing.
+        const double attaque = std::pow(std::min(1.0, t / 0.04), 2);
+        const double env = attaque * (0.45 + 0.55 * std::sin(Pi * std::min(1.0, t / 0.45))) * std::exp(-1.5 * t) *
+                           std::min(1.0, (0.53 - t) / 0.08);
         s.Ajouter(i, 0.8 * env * (std::sin(phase) + 0.3 * std::sin(2 * phase)) / 1.3);
     }
     return s;
@@ -428,7 +432,7 @@ Son SonMiam()
         }
         if (t > 0.2 && t < 0.34) {
             const double u = t - 0.2;
-            v += 0.8 * std::sin(2 * Pi * (300 - 1200 * u) * u) * std::exp(-u / 0.05);
+            v += 0.8 * std::sin(2 * Pi * (300 - 1200 * u) * u) * std::exp(-u / 0.05) * Fin(u, 0.14);
         }
         for (double t0 : {0.45, 0.78}) {
             const double u = t - t0;
