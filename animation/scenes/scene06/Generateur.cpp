@@ -329,18 +329,18 @@ void PlongeonTerrier(Toile& t, double enfonce)
     auto Y = [&](double s, double w) { return base + (s * ay + w * ny) * e; };
     for (double c : {-1.0, 1.0}) {
         // A hind foot: the furry top, then the sole turned towards us.
-        const double s0 = 8, w0 = c * 8, s1 = 22, w1 = c * 17;
+        const double s0 = 8, w0 = c * 9, s1 = 24, w1 = c * 19;
         const double angle = std::atan2(Y(s1, w1) - Y(s0, w0), X(s1, w1) - X(s0, w0));
-        d.Trait(X(s0, w0), Y(s0, w0), X(s1, w1), Y(s1, w1), 7 * e, T(Palette::Brun, 10));
-        d.Ovale(X((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), Y((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), 6 * e, 2.2 * e,
+        d.Trait(X(s0, w0), Y(s0, w0), X(s1, w1), Y(s1, w1), 8 * e, T(Palette::Brun, 10));
+        d.Ovale(X((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), Y((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), 6.5 * e, 2.6 * e,
                 angle, T(Palette::Brun, 14));
         d.Ovale(X(s1, w1), Y(s1, w1), 2.6 * e, 2.4 * e, angle, T(Palette::Gris, 13));
     }
-    d.Ovale(X(9, 0), Y(9, 0), 11.5 * e, 13 * e, th, 0, Palette::Brun, 14);
+    d.Ovale(X(10, 0), Y(10, 0), 13 * e, 14 * e, th, 0, Palette::Brun, 14);
     for (double c : {-1.0, 1.0})
-        d.Ovale(X(5, c * 7), Y(5, c * 7), 7 * e, 6 * e, th - c * 0.4, 0, Palette::Brun, 12);
-    d.Ovale(X(13, 0), Y(13, 0), 5.5 * e, 5.5 * e, 0, T(Palette::Gris, 13));
-    d.Ovale(X(13.5, -0.5), Y(13.5, -0.5), 4 * e, 4 * e, 0, Palette::Blanc);
+        d.Ovale(X(5, c * 8), Y(5, c * 8), 8 * e, 6.5 * e, th - c * 0.4, 0, Palette::Brun, 12);
+    d.Ovale(X(14, 0), Y(14, 0), 6 * e, 6 * e, 0, T(Palette::Gris, 13));
+    d.Ovale(X(14.5, -0.5), Y(14.5, -0.5), 4.4 * e, 4.4 * e, 0, Palette::Blanc);
     for (int y = 0; y < int(TrouY); ++y)
         for (int x = 0; x < Largeur; ++x)
             t.at(x, y) = d.at(x, y);
