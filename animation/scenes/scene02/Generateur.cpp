@@ -261,8 +261,8 @@ void Aile(Toile& t, double ax, double ay, double ouverture, int clair)
     // shoulder: an arm bone from the shoulder up to the wrist, four fingers fanning out back and
     // down from the wrist, and between them a membrane whose edge sags in a curve from one
     // finger tip to the next and last runs back to the flank.
-    const double a = (-165 + 78 * ouverture) * Pi / 180;  // direction of the arm
-    const double l = 44 + 14 * ouverture;
+    const double a = (-172 + 85 * ouverture) * Pi / 180;  // direction of the arm
+    const double l = 36 + 22 * ouverture;
     const double ouvert = 0.2 + 0.8 * ouverture;         // how far the fingers fan out
     const double wx = ax + l * 0.48 * std::cos(a), wy = ay + l * 0.48 * std::sin(a);
     double doigt[4][2];
@@ -313,6 +313,45 @@ void Aile(Toile& t, double ax, double ay, double ouverture, int clair)
         t.Disque(doigt[i][0], doigt[i][1], i == 0 ? 1.8 : 1.3, T(Palette::Jaune, 13));
 }
 
+// The wing folded flat on the back of a lying dragon, like a blanket: the arm along the top
+// of the back, the membrane hanging down the flank in folds between the finger bones.
+void AileRepliee(Toile& t, double bx, double by, double rx, double ry)
+{
+    auto X = [&](double degres, double k) { return bx + rx * k * std::cos(degres * Pi / 180); };
+    auto Y = [&](double degres, double k) { return by - ry * k * std::sin(degres * Pi / 180); };
+    const double wx = X(150, 0.97), wy = Y(150, 0.97);  // the wrist, at the back of the back
+    const double bouts[4][2] = {{132, 0.42}, {104, 0.38}, {76, 0.44}, {50, 0.8}};
+    const int teintes[3] = {10, 8, 9};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<double> xy = {wx, wy};
+        // The top edge from above this fold's tip to above the next one's.
+        for (double d = bouts[i][0] + (i == 0 ? 18 : 0); d >= bouts[i + 1][0] - 0.01; d -= 4) {
+            xy.push_back(X(d, 1.02));
+            xy.push_back(Y(d, 1.02));
+        }
+        const double qx = X(bouts[i + 1][0], bouts[i + 1][1]), qy = Y(bouts[i + 1][0], bouts[i + 1][1]);
+        const double px = X(bouts[i][0], bouts[i][1]), py = Y(bouts[i][0], bouts[i][1]);
+        xy.push_back(qx);
+        xy.push_back(qy);
+        std::vector<double> bas;
+        Feston(bas, qx, qy, px, py, X((bouts[i][0] + bouts[i + 1][0]) / 2, 1), Y((bouts[i][0] + bouts[i + 1][0]) / 2, 1));
+        xy.insert(xy.end(), bas.begin(), bas.end());
+        xy.push_back(px);
+        xy.push_back(py);
+        t.Polygone(xy, T(Palette::Cyan, teintes[i]));
+        for (size_t k = 0; k + 3 < bas.size(); k += 2)
+            t.Trait(bas[k], bas[k + 1], bas[k + 2], bas[k + 3], 1.2, T(Palette::Cyan, 4));
+        t.Trait(qx, qy, bas[0], bas[1], 1.2, T(Palette::Cyan, 4));
+        t.Trait(bas[bas.size() - 2], bas.back(), px, py, 1.2, T(Palette::Cyan, 4));
+    }
+    for (int i = 0; i < 4; ++i)
+        t.Trait(wx, wy, X(bouts[i][0], bouts[i][1]), Y(bouts[i][0], bouts[i][1]), 1.6, T(Palette::Vert, 4));
+    for (double d = 150; d > 50; d -= 4)
+        t.Trait(X(d, 1.02), Y(d, 1.02), X(d - 4, 1.02), Y(d - 4, 1.02), 3, T(Palette::Vert, 4));
+    t.Disque(wx, wy, 2.6, T(Palette::Vert, 5));
+    t.Trait(wx, wy, wx - 3, wy - 4, 1.6, T(Palette::Jaune, 14));
+}
+
 void Dragon(Toile& t, const PoseDragon& p)
 {
     const int corps = T(Palette::Vert, 9), sombre = T(Palette::Vert, 6), contour = T(Palette::Vert, 3);
@@ -322,8 +361,9 @@ void Dragon(Toile& t, const PoseDragon& p)
     const double hauteur = Sol - p.piedsY;
     t.Ellipse(bx + 10, Sol + 2, std::max(20.0, 60 - hauteur), 4, Palette::Sol + 6);
 
-    // Far wing, behind the body.
-    Aile(t, bx - 10, by - p.ry + 7, std::min(1.0, p.ailes + 0.12), 8);
+    // Far wing, behind the body (hidden when both lie folded on the back).
+    if (!p.couche || p.ailes > 0)
+        Aile(t, bx - 10, by - p.ry + 7, std::min(1.0, p.ailes + 0.12), 8);
 
     // Tail (when lying, it curls round in front of the body, further down).
     if (!p.couche) {
@@ -411,7 +451,10 @@ void Dragon(Toile& t, const PoseDragon& p)
     }
 
     // Near wing.
-    Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11);
+    if (p.couche && p.ailes == 0)
+        AileRepliee(t, bx, by, p.rx, p.ry);
+    else
+        Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11);
 
     // Head: horns, skull, snout, lower jaw.
     const double hx = p.hx, hy = p.hy;
