@@ -243,26 +243,113 @@ void Oeil(Toile& t, double x, double y, Yeux yeux, double regardX)
     }
 }
 
+// The inward curve of a wing's trailing edge from p to q, sagging towards (wx, wy), as points
+// after p (q itself excluded).
+void Feston(std::vector<double>& xy, double px, double py, double qx, double qy, double wx, double wy)
+{
+    const double mx = (px + qx) / 2 + ((wx - (px + qx) / 2)) * 0.32, my = (py + qy) / 2 + ((wy - (py + qy) / 2)) * 0.32;
+    for (int i = 1; i < 8; ++i) {
+        const double u = i / 8.0, v = 1 - u;
+        xy.push_back(v * v * px + 2 * u * v * mx + u * u * qx);
+        xy.push_back(v * v * py + 2 * u * v * my + u * u * qy);
+    }
+}
+
 void Aile(Toile& t, double ax, double ay, double ouverture, int clair)
 {
-    // The wing unfolds from lying along the back to standing up from the shoulder.
-    const double a = (-20 - 95 * ouverture) * Pi / 180;  // direction of the leading bone
-    const double l = 34 + 26 * ouverture;
-    const double tx = ax + l * std::cos(a), ty = ay + l * std::sin(a);
-    std::vector<double> xy = {ax + 8, ay + 2, ax, ay, tx, ty};
-    const double doigts[3] = {0.55, 0.85, 1.2};
-    for (double d : doigts) {
-        const double b = a - d * (0.6 + 0.5 * ouverture);
-        xy.push_back(ax + l * 0.85 * std::cos(b) - 6);
-        xy.push_back(ay + l * 0.85 * std::sin(b) + 10);
+    // A bat's wing that unfolds from lying back along the spine to standing up from the
+    // shoulder: an arm bone from the shoulder up to the wrist, four fingers fanning out back and
+    // down from the wrist, and between them a membrane whose edge sags in a curve from one
+    // finger tip to the next and last runs back to the flank.
+    const double a = (-172 + 85 * ouverture) * Pi / 180;  // direction of the arm
+    const double l = 36 + 22 * ouverture;
+    const double ouvert = 0.2 + 0.8 * ouverture;         // how far the fingers fan out
+    const double wx = ax + l * 0.48 * std::cos(a), wy = ay + l * 0.48 * std::sin(a);
+    double doigt[4][2];
+    const double ecart[4] = {0.2, 0.95, 1.7, 2.4}, longueur[4] = {0.58, 0.7, 0.64, 0.52};
+    for (int i = 0; i < 4; ++i) {
+        const double b = a - ecart[i] * ouvert;
+        doigt[i][0] = wx + l * longueur[i] * std::cos(b);
+        doigt[i][1] = wy + l * longueur[i] * std::sin(b);
     }
-    t.Polygone(xy, T(Palette::Cyan, clair));
-    t.Trait(ax, ay, tx, ty, 3, T(Palette::Vert, 5));
-    for (double d : doigts) {
-        const double b = a - d * (0.6 + 0.5 * ouverture);
-        t.Trait(tx, ty, ax + l * 0.85 * std::cos(b) - 6, ay + l * 0.85 * std::sin(b) + 10, 1.2, T(Palette::Vert, 6));
+    const double rx = ax - 20, ry = ay + 6;  // where the membrane meets the flank
+    auto Panneau = [&](int i, std::vector<double>& xy) {
+        const double qx = i < 3 ? doigt[i + 1][0] : rx, qy = i < 3 ? doigt[i + 1][1] : ry;
+        Feston(xy, doigt[i][0], doigt[i][1], qx, qy, wx, wy);
+        xy.push_back(qx);
+        xy.push_back(qy);
+    };
+    // Each panel a shade of its own, darker towards the body; a lighter sheen along each finger.
+    const int teintes[4] = {clair, clair - 1, clair - 2, clair - 4};
+    for (int i = 0; i < 4; ++i) {
+        std::vector<double> xy = {wx, wy, doigt[i][0], doigt[i][1]};
+        Panneau(i, xy);
+        if (i == 3) {
+            xy.push_back(ax);
+            xy.push_back(ay);
+        }
+        t.Polygone(xy, T(Palette::Cyan, teintes[i]));
+        const double nx = doigt[i][1] - wy, ny = wx - doigt[i][0], n = std::max(1.0, std::hypot(nx, ny));
+        const double ox = nx / n * 2.2, oy = ny / n * 2.2;
+        t.Trait(wx + (doigt[i][0] - wx) * 0.15 - ox, wy + (doigt[i][1] - wy) * 0.15 - oy,
+                wx + (doigt[i][0] - wx) * 0.75 - ox, wy + (doigt[i][1] - wy) * 0.75 - oy, 1.5,
+                T(Palette::Cyan, std::min(15, teintes[i] + 3)));
     }
-    t.Disque(tx, ty, 2, T(Palette::Jaune, 12));
+    // The edge of the membrane, then the bones over it.
+    for (int i = 0; i < 4; ++i) {
+        std::vector<double> bord = {doigt[i][0], doigt[i][1]};
+        Panneau(i, bord);
+        for (size_t k = 0; k + 3 < bord.size(); k += 2)
+            t.Trait(bord[k], bord[k + 1], bord[k + 2], bord[k + 3], 1.2, T(Palette::Cyan, clair - 7));
+    }
+    t.Trait(ax, ay, wx, wy, 4.5, T(Palette::Vert, 4));
+    t.Trait(ax, ay, wx, wy, 2.5, T(Palette::Vert, 7));
+    for (int i = 0; i < 4; ++i)
+        t.Trait(wx, wy, doigt[i][0], doigt[i][1], i == 0 ? 2.4 : 1.7, T(Palette::Vert, 4));
+    t.Disque(wx, wy, 2.8, T(Palette::Vert, 5));
+    const double gx = wx + 5 * std::cos(a + 0.9), gy = wy + 5 * std::sin(a + 0.9);
+    t.Trait(wx, wy, gx, gy, 1.6, T(Palette::Jaune, 14));
+    for (int i = 0; i < 4; ++i)
+        t.Disque(doigt[i][0], doigt[i][1], i == 0 ? 1.8 : 1.3, T(Palette::Jaune, 13));
+}
+
+// The wing folded flat on the back of a lying dragon, like a blanket: the arm along the top
+// of the back, the membrane hanging down the flank in folds between the finger bones.
+void AileRepliee(Toile& t, double bx, double by, double rx, double ry)
+{
+    auto X = [&](double degres, double k) { return bx + rx * k * std::cos(degres * Pi / 180); };
+    auto Y = [&](double degres, double k) { return by - ry * k * std::sin(degres * Pi / 180); };
+    const double wx = X(150, 0.97), wy = Y(150, 0.97);  // the wrist, at the back of the back
+    const double bouts[4][2] = {{132, 0.42}, {104, 0.38}, {76, 0.44}, {50, 0.8}};
+    const int teintes[3] = {10, 8, 9};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<double> xy = {wx, wy};
+        // The top edge from above this fold's tip to above the next one's.
+        for (double d = bouts[i][0] + (i == 0 ? 18 : 0); d >= bouts[i + 1][0] - 0.01; d -= 4) {
+            xy.push_back(X(d, 1.02));
+            xy.push_back(Y(d, 1.02));
+        }
+        const double qx = X(bouts[i + 1][0], bouts[i + 1][1]), qy = Y(bouts[i + 1][0], bouts[i + 1][1]);
+        const double px = X(bouts[i][0], bouts[i][1]), py = Y(bouts[i][0], bouts[i][1]);
+        xy.push_back(qx);
+        xy.push_back(qy);
+        std::vector<double> bas;
+        Feston(bas, qx, qy, px, py, X((bouts[i][0] + bouts[i + 1][0]) / 2, 1), Y((bouts[i][0] + bouts[i + 1][0]) / 2, 1));
+        xy.insert(xy.end(), bas.begin(), bas.end());
+        xy.push_back(px);
+        xy.push_back(py);
+        t.Polygone(xy, T(Palette::Cyan, teintes[i]));
+        for (size_t k = 0; k + 3 < bas.size(); k += 2)
+            t.Trait(bas[k], bas[k + 1], bas[k + 2], bas[k + 3], 1.2, T(Palette::Cyan, 4));
+        t.Trait(qx, qy, bas[0], bas[1], 1.2, T(Palette::Cyan, 4));
+        t.Trait(bas[bas.size() - 2], bas.back(), px, py, 1.2, T(Palette::Cyan, 4));
+    }
+    for (int i = 0; i < 4; ++i)
+        t.Trait(wx, wy, X(bouts[i][0], bouts[i][1]), Y(bouts[i][0], bouts[i][1]), 1.6, T(Palette::Vert, 4));
+    for (double d = 150; d > 50; d -= 4)
+        t.Trait(X(d, 1.02), Y(d, 1.02), X(d - 4, 1.02), Y(d - 4, 1.02), 3, T(Palette::Vert, 4));
+    t.Disque(wx, wy, 2.6, T(Palette::Vert, 5));
+    t.Trait(wx, wy, wx - 3, wy - 4, 1.6, T(Palette::Jaune, 14));
 }
 
 void Dragon(Toile& t, const PoseDragon& p)
@@ -274,15 +361,12 @@ void Dragon(Toile& t, const PoseDragon& p)
     const double hauteur = Sol - p.piedsY;
     t.Ellipse(bx + 10, Sol + 2, std::max(20.0, 60 - hauteur), 4, Palette::Sol + 6);
 
-    // Far wing, behind the body.
-    Aile(t, bx - 2, by - p.ry + 6, std::min(1.0, p.ailes + 0.1), 7);
+    // Far wing, behind the body (hidden when both lie folded on the back).
+    if (!p.couche || p.ailes > 0)
+        Aile(t, bx - 10, by - p.ry + 7, std::min(1.0, p.ailes + 0.12), 8);
 
-    // Tail, curling round in front when lying.
-    if (p.couche) {
-        Courbe(t, bx - p.rx + 8, by + 6, bx - 30, by + 30, bx + 40, Sol + 1, 18, 6, contour);
-        Courbe(t, bx - p.rx + 8, by + 6, bx - 30, by + 28, bx + 40, Sol - 1, 16, 4, corps);
-        t.Polygone({bx + 38, Sol - 6, bx + 52, Sol - 1, bx + 38, Sol + 4}, T(Palette::Orange, 10));
-    } else {
+    // Tail (when lying, it curls round in front of the body, further down).
+    if (!p.couche) {
         const double qx = bx - p.rx - 62, qy = by + 8 + p.queue;
         Courbe(t, bx - p.rx + 8, by + 8, bx - p.rx - 30, by + 32, qx, qy, 20, 5, contour);
         Courbe(t, bx - p.rx + 8, by + 8, bx - p.rx - 30, by + 30, qx, qy, 17, 3.5, corps);
@@ -310,18 +394,51 @@ void Dragon(Toile& t, const PoseDragon& p)
     }
     t.Ellipse(bx, by, p.rx + 1.5, p.ry + 1.5, contour);
     t.EllipseOmbree(bx, by, p.rx, p.ry, Palette::Vert, 13);
-    t.Ellipse(bx + p.rx * 0.3, by + p.ry * 0.2, p.rx * 0.55, p.ry * 0.7, T(Palette::Jaune, 12));
-    for (int i = -2; i <= 2; ++i)
-        t.Trait(bx + p.rx * 0.3 - p.rx * 0.45 * std::sqrt(1 - i * i / 9.0), by + p.ry * 0.2 + i * p.ry * 0.22,
-                bx + p.rx * 0.3 + p.rx * 0.45 * std::sqrt(1 - i * i / 9.0), by + p.ry * 0.2 + i * p.ry * 0.22, 1,
-                T(Palette::Jaune, 9));
+    if (p.couche) {
+        // Curled up like a cat: the hind leg folded against the flank, its foot forward, and
+        // the tail wrapped round the front of the body with its tip under the chin.
+        const double hx = bx - p.rx * 0.42, hy = by + p.ry * 0.25;
+        t.Ellipse(hx, hy, 17.5, 14.5, contour);
+        t.EllipseOmbree(hx, hy, 16, 13, Palette::Vert, 12);
+        t.Trait(hx + 6, hy + 7, hx + 18, Sol - 4, 9, contour);
+        t.Ellipse(hx + 20, Sol - 3.5, 10, 4.5, contour);
+        t.Ellipse(hx + 20, Sol - 4, 8.5, 3.5, T(Palette::Vert, 7));
+        for (int g = 0; g < 3; ++g)
+            t.Disque(hx + 25 + g * 2.8, Sol - 3, 1.2, Palette::Blanc);
+        const double qx = p.hx + 34, qy = Sol - 3;
+        Courbe(t, bx - p.rx + 4, by + 4, bx - p.rx - 22, Sol + 4, bx + 4, Sol - 1, 17, 12, contour);
+        Courbe(t, bx - p.rx + 4, by + 4, bx - p.rx - 20, Sol + 2, bx + 4, Sol - 2, 14.5, 9.5, corps);
+        Courbe(t, bx + 2, Sol - 2, bx + 40, Sol, qx, qy, 14, 6, contour);
+        Courbe(t, bx + 2, Sol - 3, bx + 40, Sol - 1.5, qx, qy, 11.5, 4, corps);
+        t.Polygone({qx - 2, qy - 5, qx + 13, qy - 1, qx - 2, qy + 4}, T(Palette::Orange, 10));
+    } else {
+        t.Ellipse(bx + p.rx * 0.3, by + p.ry * 0.2, p.rx * 0.55, p.ry * 0.7, T(Palette::Jaune, 12));
+        for (int i = -2; i <= 2; ++i)
+            t.Trait(bx + p.rx * 0.3 - p.rx * 0.45 * std::sqrt(1 - i * i / 9.0), by + p.ry * 0.2 + i * p.ry * 0.22,
+                    bx + p.rx * 0.3 + p.rx * 0.45 * std::sqrt(1 - i * i / 9.0), by + p.ry * 0.2 + i * p.ry * 0.22, 1,
+                    T(Palette::Jaune, 9));
+    }
 
-    // Neck.
-    const double cx0 = bx + p.rx * 0.55, cy0 = by - p.ry * 0.55;
-    Courbe(t, cx0, cy0, (cx0 + p.hx) / 2 + 6, (cy0 + p.hy) / 2 + 8, p.hx - 6, p.hy + 6, 32, 25, contour);
-    Courbe(t, cx0, cy0, (cx0 + p.hx) / 2 + 6, (cy0 + p.hy) / 2 + 8, p.hx - 6, p.hy + 6, 29, 22, corps);
-    Courbe(t, cx0 + 8, cy0 + 6, (cx0 + p.hx) / 2 + 12, (cy0 + p.hy) / 2 + 12, p.hx, p.hy + 10, 12, 8,
-           T(Palette::Jaune, 12));
+    // Neck (lying, it arches over and down to the head resting on the tail).
+    if (p.couche) {
+        const double cx0 = bx + p.rx * 0.5, cy0 = by - p.ry * 0.45;
+        const double mx = (cx0 + p.hx) / 2 - 2, my = std::min(cy0, p.hy) - 16;
+        Courbe(t, cx0, cy0, mx, my, p.hx - 8, p.hy + 2, 27, 20, contour);
+        Courbe(t, cx0, cy0, mx, my, p.hx - 8, p.hy + 2, 24, 17, corps);
+        Courbe(t, cx0 + 6, cy0 + 8, mx + 4, my + 11, p.hx - 4, p.hy + 9, 9, 6, T(Palette::Jaune, 12));
+        for (int i = 1; i <= 3; ++i) {
+            const double u = i / 4.0, v = 1 - u;
+            const double sx = v * v * cx0 + 2 * u * v * mx + u * u * (p.hx - 8);
+            const double sy = v * v * cy0 + 2 * u * v * my + u * u * (p.hy + 2) - 11.5 + 2 * u;
+            t.Polygone({sx - 4, sy + 3, sx + 4, sy + 3, sx - 2, sy - 5}, T(Palette::Orange, 11));
+        }
+    } else {
+        const double cx0 = bx + p.rx * 0.55, cy0 = by - p.ry * 0.55;
+        Courbe(t, cx0, cy0, (cx0 + p.hx) / 2 + 6, (cy0 + p.hy) / 2 + 8, p.hx - 6, p.hy + 6, 32, 25, contour);
+        Courbe(t, cx0, cy0, (cx0 + p.hx) / 2 + 6, (cy0 + p.hy) / 2 + 8, p.hx - 6, p.hy + 6, 29, 22, corps);
+        Courbe(t, cx0 + 8, cy0 + 6, (cx0 + p.hx) / 2 + 12, (cy0 + p.hy) / 2 + 12, p.hx, p.hy + 10, 12, 8,
+               T(Palette::Jaune, 12));
+    }
 
     // Front paw, raised or at rest on the belly.
     if (!p.couche || p.bras > 0) {
@@ -334,7 +451,10 @@ void Dragon(Toile& t, const PoseDragon& p)
     }
 
     // Near wing.
-    Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11);
+    if (p.couche && p.ailes == 0)
+        AileRepliee(t, bx, by, p.rx, p.ry);
+    else
+        Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11);
 
     // Head: horns, skull, snout, lower jaw.
     const double hx = p.hx, hy = p.hy;
@@ -400,10 +520,10 @@ PoseDragon Couche()
 {
     PoseDragon p;
     p.couche = true;
-    p.bx = 140;
-    p.by = 120;
-    p.rx = 46;
-    p.ry = 21;
+    p.bx = 136;
+    p.by = 112;
+    p.rx = 38;
+    p.ry = 28;
     p.hx = 216;
     p.hy = 120;
     p.ailes = 0;

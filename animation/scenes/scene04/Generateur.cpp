@@ -283,6 +283,91 @@ struct Mains {
     double gx, gy, dx, dy, chapeauX, chapeauY;  // both hands and the top of the hat
 };
 
+// The head, turned a little to the right: neck at (nx, ny), head centred on (tx, ty). Skin is the
+// light end of the orange ramp; hair, eyebrows and moustache are dark brown. The features are
+// laid out on whole pixels so that they keep their shape at this size.
+void Tete(Toile& t, double nx, double ny, double tx, double ty, const PoseMago& p)
+{
+    const int peau = T(Palette::Orange, 14), peauClaire = T(Palette::Orange, 15), peauOmbre = T(Palette::Orange, 13);
+    const int contour = T(Palette::Brun, 10), cheveux = T(Palette::Brun, 4), reflet = T(Palette::Brun, 7);
+    const int x = int(std::lround(tx)), y = int(std::lround(ty));
+    auto Pixels = [&](int x0, int y0, int largeur, int hauteur, int index) {
+        for (int j = 0; j < hauteur; ++j)
+            for (int i = 0; i < largeur; ++i)
+                t.Point(x0 + i, y0 + j, index);
+    };
+    t.Trait(nx, ny + 1, nx + 1, ny - 5, 6, peauOmbre);
+    // Hair at the back of the head, then the ear in front of it.
+    for (int j = -12; j <= 5; ++j)
+        for (int i = -12; i <= 9; ++i) {
+            const double u = (i + 0.5 + 1.5) / 10.5, v = (j + 0.5 + 1.5) / 10;
+            if (u * u + v * v <= 1)
+                t.Point(x + i, y + j, cheveux);
+        }
+    // The face: an outline, then the skin lit from the upper left.
+    t.Ellipse(x + 1.5, y + 1, 9, 10, contour);
+    for (int j = -10; j <= 11; ++j)
+        for (int i = -9; i <= 10; ++i) {
+            const double u = (i + 0.5 - 1.5) / 8.2, v = (j + 0.5 - 1) / 9.2;
+            const double d = u * u + v * v;
+            if (d > 1)
+                continue;
+            const double lumiere = -0.5 * u - 0.4 * v + 0.35 * std::sqrt(1 - d);
+            t.Point(x + i, y + j, lumiere > 0.45 ? peauClaire : lumiere > -0.2 ? peau : peauOmbre);
+        }
+    // Hair: a thick crop parted on the left, sideburns down to the ear.
+    for (int j = -12; j <= -3; ++j)
+        for (int i = -11; i <= 10; ++i) {
+            const double u = (i + 0.5 - 0.5) / 10.2, v = (j + 0.5 + 1) / 10.8;
+            const double frange = -4.5 - 0.22 * (i + 3) - (i > 4 ? 0.5 * (i - 4) : 0);
+            if (u * u + v * v <= 1 && j + 0.5 < frange)
+                t.Point(x + i, y + j, cheveux);
+        }
+    Pixels(x - 3, y - 4, 1, 3, cheveux);
+    Pixels(x - 3, y - 11, 7, 1, reflet);
+    Pixels(x - 5, y - 10, 2, 1, reflet);
+    // The ear.
+    t.Ellipse(x - 6, y + 1.5, 2.8, 3.4, contour);
+    t.Ellipse(x - 6, y + 1.5, 2, 2.6, peau);
+    Pixels(x - 6, y + 1, 1, 2, peauOmbre);
+    // Eyebrows, lifted in surprise.
+    const int sourcil = p.sourcils ? y - 8 : y - 6;
+    Pixels(x - 1, sourcil, 4, 1, cheveux);
+    Pixels(x + 5, sourcil, 4, 1, cheveux);
+    Pixels(x + 8, sourcil + 1, 1, 1, cheveux);
+    if (p.yeuxFermes) {
+        // Shut with pleasure: two little arches.
+        for (int ex : {x - 1, x + 5}) {
+            Pixels(ex, y - 3, 1, 1, cheveux);
+            Pixels(ex + 1, y - 4, 2, 1, cheveux);
+            Pixels(ex + 3, y - 3, 1, 1, cheveux);
+        }
+    } else {
+        // Whites of 3 x 4 pixels looking to the right, each with a dark pupil of 2 x 3.
+        for (int ex : {x - 1, x + 5}) {
+            Pixels(ex, y - 4, 3, 4, Palette::Blanc);
+            Pixels(ex + 1, y - 3, 2, 3, T(Palette::Bleu, 1));
+            Pixels(ex + 1, y - 3, 1, 1, Palette::Blanc);
+        }
+    }
+    // The nose, a rosy cheek, the curled moustache and the mouth.
+    t.Ellipse(x + 9.5, y + 1.5, 2.6, 2.4, contour);
+    t.Ellipse(x + 9.2, y + 1.2, 2.0, 1.8, peau);
+    t.Point(x + 9, y, peauClaire);
+    Pixels(x + 1, y + 1, 3, 2, T(Palette::Rose, 14));
+    Pixels(x + 4, y + 4, 9, 2, cheveux);
+    Pixels(x + 3, y + 3, 1, 2, cheveux);
+    Pixels(x + 13, y + 3, 1, 2, cheveux);
+    Pixels(x + 2, y + 2, 1, 1, cheveux);
+    if (p.bouche) {
+        Pixels(x + 6, y + 6, 3, 2, T(Palette::Rouge, 3));
+        Pixels(x + 6, y + 8, 3, 1, T(Palette::Rouge, 9));
+    } else {
+        Pixels(x + 6, y + 7, 4, 1, T(Palette::Rouge, 5));
+        Pixels(x + 10, y + 6, 1, 1, T(Palette::Rouge, 5));
+    }
+}
+
 Mains Mago(Toile& t, const PoseMago& p)
 {
     const double x = MagoX;
@@ -349,29 +434,7 @@ Mains Mago(Toile& t, const PoseMago& p)
     // Head.
     const auto cou = B(0, 31);
     const double tx = cou.first + 7 * std::sin(penche) * 1.2, ty = cou.second - 9 * std::cos(penche);
-    t.Disque(cou.first, cou.second, 3.5, T(Palette::Orange, 12));
-    t.EllipseOmbree(tx, ty, 9.5, 10, Palette::Orange, 15);
-    t.Disque(tx + 9, ty + 1, 2.2, T(Palette::Orange, 12));
-    if (p.yeuxFermes) {
-        t.Trait(tx - 1, ty - 2, tx + 2, ty - 1.5, 1.1, Palette::Noir);
-        t.Trait(tx + 5, ty - 1.5, tx + 8, ty - 2, 1.1, Palette::Noir);
-    } else {
-        t.Disque(tx + 0.5, ty - 2, 1.5, Palette::Noir);
-        t.Disque(tx + 6.5, ty - 2, 1.5, Palette::Noir);
-    }
-    const double sourcil = p.sourcils ? -7.5 : -5.5;
-    t.Trait(tx - 1.5, ty + sourcil, tx + 2, ty + sourcil - 0.5, 1, T(Palette::Gris, 3));
-    t.Trait(tx + 5, ty + sourcil - 0.5, tx + 8.5, ty + sourcil, 1, T(Palette::Gris, 3));
-    t.Disque(tx + 4, ty + 1.5, 1.8, T(Palette::Rouge, 11));
-    // A curled moustache, and below it the mouth.
-    t.Trait(tx + 4, ty + 3.5, tx - 1, ty + 4, 1.8, T(Palette::Gris, 2));
-    t.Trait(tx + 4, ty + 3.5, tx + 9, ty + 4, 1.8, T(Palette::Gris, 2));
-    t.Point(int(tx - 2), int(ty + 3), T(Palette::Gris, 2));
-    t.Point(int(tx + 10), int(ty + 3), T(Palette::Gris, 2));
-    if (p.bouche)
-        t.Ellipse(tx + 4, ty + 6.6, 2.2, 1.8, T(Palette::Rouge, 4));
-    else
-        t.Trait(tx + 2.5, ty + 6.5, tx + 5.5, ty + 6.5, 1, T(Palette::Rouge, 5));
+    Tete(t, cou.first, cou.second, tx, ty, p);
 
     // The hat.
     switch (p.chapeau) {

@@ -313,6 +313,40 @@ void LapinDansTerrier(Toile& t, const PoseLapin& p)
     LevreTerrier(t);
 }
 
+// Diving head first into the burrow, seen from behind: the rabbit's back half sticks up out of
+// the hole, leaning a little back the way it came: a round rump with the white tail in the
+// middle and both hind feet kicking up on either side, their pale soles showing; `enfonce`
+// goes from 0 (half in) to 1 (only the feet and the tail left out).
+void PlongeonTerrier(Toile& t, double enfonce)
+{
+    Toile d = t;
+    const double e = Echelle;
+    const double cx = TrouX - 1, base = TrouY + 1 + 13 * enfonce;  // the hips
+    const double th = -100 * Pi / 180;
+    const double ax = std::cos(th), ay = std::sin(th);  // up the body, towards the tail
+    const double nx = -ay, ny = ax;                     // across it, to the rabbit's right
+    auto X = [&](double s, double w) { return cx + (s * ax + w * nx) * e; };
+    auto Y = [&](double s, double w) { return base + (s * ay + w * ny) * e; };
+    for (double c : {-1.0, 1.0}) {
+        // A hind foot: the furry top, then the sole turned towards us.
+        const double s0 = 8, w0 = c * 9, s1 = 24, w1 = c * 19;
+        const double angle = std::atan2(Y(s1, w1) - Y(s0, w0), X(s1, w1) - X(s0, w0));
+        d.Trait(X(s0, w0), Y(s0, w0), X(s1, w1), Y(s1, w1), 8 * e, T(Palette::Brun, 10));
+        d.Ovale(X((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), Y((s0 + 2 * s1) / 3, (w0 + 2 * w1) / 3), 6.5 * e, 2.6 * e,
+                angle, T(Palette::Brun, 14));
+        d.Ovale(X(s1, w1), Y(s1, w1), 2.6 * e, 2.4 * e, angle, T(Palette::Gris, 13));
+    }
+    d.Ovale(X(10, 0), Y(10, 0), 13 * e, 14 * e, th, 0, Palette::Brun, 14);
+    for (double c : {-1.0, 1.0})
+        d.Ovale(X(5, c * 8), Y(5, c * 8), 8 * e, 6.5 * e, th - c * 0.4, 0, Palette::Brun, 12);
+    d.Ovale(X(14, 0), Y(14, 0), 6 * e, 6 * e, 0, T(Palette::Gris, 13));
+    d.Ovale(X(14.5, -0.5), Y(14.5, -0.5), 4.4 * e, 4.4 * e, 0, Palette::Blanc);
+    for (int y = 0; y < int(TrouY); ++y)
+        for (int x = 0; x < Largeur; ++x)
+            t.at(x, y) = d.at(x, y);
+    LevreTerrier(t);
+}
+
 void Terre(Toile& t, int graine, double x0, double x1, double y0, double y1)
 {
     Hasard h{uint32_t(graine)};
@@ -401,15 +435,13 @@ void Dessiner(Toile& t, int id)
         Trajectoire(t, 300, 108, p.x - 16, p.y + 8, 8, Palette::Blanc);
         DessinerLapin(t, p);
         break;
-    case 15:
-        p.x = TrouX - 5; p.y = 96; p.sens = 1; p.saut = true; p.angle = -100;
-        LapinDansTerrier(t, p);
-        Terre(t, 15, 344, 396, 84, 97);
+    case 15:  // head first into the burrow, earth flying
+        Terre(t, 15, 344, 396, 80, 97);
+        PlongeonTerrier(t, 0);
         break;
-    case 16:
-        p.x = TrouX - 5; p.y = 108; p.sens = 1; p.saut = true; p.angle = -100;
-        LapinDansTerrier(t, p);
-        Terre(t, 16, 346, 394, 88, 98);
+    case 16:  // only the hind feet and the tail left out
+        Terre(t, 16, 346, 394, 86, 98);
+        PlongeonTerrier(t, 1);
         break;
 
     // Sequence 2: out of the burrow, onto the bush, down to the flower.

@@ -62,15 +62,16 @@ Toile Fond()
         for (int x = 0; x < Largeur; ++x)
             t.at(x, y) = uint8_t(y < Horizon ? Palette::Ciel + y * 63 / (Horizon - 1)
                                              : Palette::Sol + 14 + (y - Horizon) * 17 / (Hauteur - 1 - Horizon));
-    // A low sun and far mountains, the highest with snow.
+    // A low sun and far mountains, the highest with snow. The snowy peak stands above the water
+    // hole, clear of the elephant, whose back would otherwise seem to wear its white cap.
     t.Disque(392, 74, 17, T(Palette::Orange, 14));
     t.Disque(392, 74, 14, T(Palette::Jaune, 15));
     for (int x = 0; x < Largeur; ++x) {
-        const double pic = std::exp(-std::pow((x - 215) / 62.0, 2));
+        const double pic = std::exp(-std::pow((x - 46) / 50.0, 2));
         const double m1 = Horizon - 8 - 50 * pic - 2 * std::sin(x * 0.09);
         const double m2 = Horizon - 4 - 20 * std::exp(-std::pow((x - 420) / 60.0, 2)) - 2 * std::sin(x * 0.05 + 1);
         for (int y = int(m1); y < Horizon; ++y)
-            t.Point(x, y, y < Horizon - 58 + 4 * std::sin(x * 0.4) ? Palette::Blanc : T(Palette::Rose, 6));
+            t.Point(x, y, y < Horizon - 51 + 2 * std::sin(x * 0.7) + 1.5 * std::sin(x * 0.23) ? Palette::Blanc : T(Palette::Rose, 6));
         for (int y = int(m2); y < Horizon; ++y)
             t.Point(x, y, T(Palette::Rose, 4));
     }

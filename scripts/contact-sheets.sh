@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Writes one contact sheet per plug-in (every frame of sequences 0 to 5, in order) as
+# OUTDIR/scene01.png ... OUTDIR/scene10.png. Builds what is missing first and runs the sheet
+# maker under the build's private Wine prefix.
+# Usage: contact-sheets.sh OUTDIR
+set -euo pipefail
+if [ $# -ne 1 ]; then
+  echo "usage: $0 OUTDIR" >&2
+  exit 2
+fi
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$top/scripts/install-deps.sh"
+  cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target planches_contact -j6 >/dev/null
+mkdir -p "$1"
+outdir=$(cd "$1" && pwd)
+# Wine's drive Z: is the Unix root.
+"$build/wine-run.sh" "$build/tests/animation/planches_contact.exe" "Z:${outdir//\//\\}"
