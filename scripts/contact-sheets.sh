@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   "$top/scripts/install-deps.sh"
   cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target planches_contact -j6 >/dev/null
+cmake --build "$build" --target planches_contact -j"${JOBS:-$(nproc)}" >/dev/null
 mkdir -p "$1"
 outdir=$(cd "$1" && pwd)
 # Wine's drive Z: is the Unix root.
