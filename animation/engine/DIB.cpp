@@ -4,11 +4,17 @@
 
 namespace {
 
-// An 8-bit picture whose block holds its whole colour table and rows (a picture of no
-// positive size holds no rows).
+// A block that holds a whole header: only then are its fields read.
+bool TientEntete(HGLOBAL bloc)
+{
+    return GlobalSize(bloc) >= sizeof(BITMAPINFOHEADER);
+}
+
+// An 8-bit picture whose block holds its header, its whole colour table and its rows (a
+// picture of no positive size holds no rows).
 bool EstImage8Complete(HGLOBAL bloc, const BITMAPINFOHEADER* e)
 {
-    if (e->biBitCount != 8)
+    if (!TientEntete(bloc) || e->biBitCount != 8)
         return false;
     if (e->biWidth <= 0 || e->biHeight <= 0)
         return true;
@@ -151,6 +157,10 @@ HPALETTE CreerPaletteDIB(HGLOBAL dib)
     const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(dib));
     if (p == nullptr)
         return nullptr;
+    if (!TientEntete(dib)) {
+        GlobalUnlock(dib);
+        return nullptr;
+    }
     const int32_t n = NombreEntreesPalette(reinterpret_cast<const BITMAPINFOHEADER*>(p));
     // A table that runs past the block, or that a LOGPALETTE cannot count, gives no palette.
     if (n <= 0 || n > 0xFFFF || 40 + uint64_t(n) * 4 > GlobalSize(dib)) {
@@ -187,7 +197,7 @@ bool RemplirDIB(HGLOBAL dib, int32_t index)
     if (p == nullptr)
         return false;
     const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
-    if (e->biBitCount != 8 || !EstImage8Complete(dib, e)) {
+    if (!EstImage8Complete(dib, e)) {
         GlobalUnlock(dib);
         return false;
     }

@@ -283,6 +283,54 @@ TEST(RemplirDIB, FillsEightBitPicturesOnly)
     LibererImage(&image);
 }
 
+// A block of `taille` bytes holding as much as fits of the header of an empty (0 x 0) 8-bit picture.
+HGLOBAL BlocEnteteVide(SIZE_T taille)
+{
+    BITMAPINFOHEADER e = {};
+    e.biSize = 40;
+    e.biPlanes = 1;
+    e.biBitCount = 8;
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, taille);
+    std::memcpy(GlobalLock(h), &e, std::min<SIZE_T>(taille, sizeof e));
+    GlobalUnlock(h);
+    return h;
+}
+
+std::vector<uint8_t> Octets(HGLOBAL h)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(h));
+    std::vector<uint8_t> v(p, p + GlobalSize(h));
+    GlobalUnlock(h);
+    return v;
+}
+
+TEST(DIB, BlocksShorterThanAHeaderAreLeftAlone)
+{
+    // The fields of a header are read only from a block that holds all 40 bytes of it: a
+    // shorter block is no picture, whatever its first bytes say (the 16- and 39-byte blocks
+    // hold a bit count of 8 and a width and height of 0).
+    HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 3);
+    const std::vector<uint8_t> frameAvant = Octets(frame);
+    for (SIZE_T taille : {1, 4, 14, 16, 39}) {
+        SCOPED_TRACE("block of " + std::to_string(taille) + " bytes");
+        HGLOBAL court = BlocEnteteVide(taille);
+        const std::vector<uint8_t> avant = Octets(court);
+        EXPECT_FALSE(RemplirDIB(court, 7));
+        EXPECT_EQ(CopierDIB(court, frame, 495, 0, 0, 0, 10, 10, -1), 0);
+        EXPECT_EQ(CopierDIB(frame, court, 0, 0, 0, 0, 495, 150, -1), 0);
+        EXPECT_EQ(CreerPaletteDIB(court), nullptr);
+        EXPECT_TRUE(Octets(court) == avant);
+        EXPECT_TRUE(Octets(frame) == frameAvant);
+        GlobalFree(court);
+    }
+    // A whole header of an empty picture is a picture: it is filled (no rows) and pasted (refused).
+    HGLOBAL vide = BlocEnteteVide(40);
+    EXPECT_TRUE(RemplirDIB(vide, 7));
+    EXPECT_EQ(CopierDIB(vide, frame, 495, 0, 0, 0, 10, 10, -1), 1);
+    GlobalFree(vide);
+    GlobalFree(frame);
+}
+
 TEST(Enregistrements, InitialisersAndRelease)
 {
     ImageDIB image;
