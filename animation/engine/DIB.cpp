@@ -52,22 +52,30 @@ int32_t NombreEntreesPalette(const BITMAPINFOHEADER* entete)
     return NombreCouleurs(entete->biBitCount);
 }
 
-int32_t LargeurLigne(int32_t largeur, int32_t bitsParPixel)
+int64_t LargeurLigne(int32_t largeur, int32_t bitsParPixel)
 {
-    return ((largeur * bitsParPixel + 31) / 32) * 4;
+    return ((int64_t(largeur) * bitsParPixel + 31) / 32) * 4;
+}
+
+bool TailleAdressable(int32_t largeur, int32_t hauteur, int32_t bitsParPixel)
+{
+    const int64_t ligne = LargeurLigne(largeur, bitsParPixel);
+    const uint64_t pas = uint64_t(ligne < 0 ? -ligne : ligne);
+    const uint64_t lignes = uint64_t(hauteur < 0 ? -int64_t(hauteur) : int64_t(hauteur));
+    if (pas > TailleMaxBloc)
+        return false;
+    return 40 + uint64_t(NombreCouleurs(bitsParPixel)) * 4 + pas * lignes <= TailleMaxBloc;
 }
 
 HGLOBAL CreerDIB(int32_t largeur, int32_t hauteur, int32_t bitsParPixel, HPALETTE palette, int32_t index)
 {
     if (bitsParPixel != 1 && bitsParPixel != 2 && bitsParPixel != 4 && bitsParPixel != 8 && bitsParPixel != 24)
         return nullptr;
-    if (largeur < 0 || hauteur < 0)
+    if (largeur < 0 || hauteur < 0 || !TailleAdressable(largeur, hauteur, bitsParPixel))
         return nullptr;
     const int32_t entrees = NombreCouleurs(bitsParPixel);
     const uint64_t bits = uint64_t(LargeurLigne(largeur, bitsParPixel)) * uint64_t(hauteur);
     const uint64_t taille = 40 + uint64_t(entrees) * 4 + bits;
-    if (taille > 0x7FFFFFFF)
-        return nullptr;
     HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, SIZE_T(taille));
     if (bloc == nullptr)
         return nullptr;
@@ -127,7 +135,8 @@ int32_t CopierDIB(HGLOBAL source, HGLOBAL destination, int32_t xDest, int32_t yD
                     largeur = Min(ls - xSource, ld - xDest);
                 if (int64_t(ySource) + hauteur > hs || int64_t(yDest) + hauteur > hd)
                     hauteur = Min(hs - ySource, hd - yDest);
-                const int32_t pasS = LargeurLigne(ls, 8), pasD = LargeurLigne(ld, 8);
+                // Both pictures are complete, so their strides fit in 32 bits.
+                const int32_t pasS = int32_t(LargeurLigne(ls, 8)), pasD = int32_t(LargeurLigne(ld, 8));
                 for (int32_t i = 0; i < hauteur && largeur > 0; ++i) {
                     const uint8_t* s = Ligne(src, hs, pasS, ySource + i) + xSource;
                     uint8_t* d = Ligne(dst, hd, pasD, yDest + i) + xDest;

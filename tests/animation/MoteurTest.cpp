@@ -331,6 +331,64 @@ TEST(DIB, BlocksShorterThanAHeaderAreLeftAlone)
     GlobalFree(frame);
 }
 
+TEST(DIB, RowWidthsAreCountedWide)
+{
+    const struct { int32_t largeur, bits; int64_t attendu; } cas[] = {
+        {495, 8, 496}, {33, 1, 8}, {10, 24, 32}, {0x1FFFFFFC, 8, 0x1FFFFFFC},
+        {0x20000001, 8, 0x20000004}, {0x40000000, 8, 0x40000000}, {0x7FFFFFFF, 32, int64_t(0x7FFFFFFF) * 4},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LargeurLigne(c.largeur, c.bits), c.attendu) << c.largeur << " x " << c.bits;
+}
+
+TEST(CreerDIB, RefusesSizesNoBlockCanHold)
+{
+    // Each of these once wrapped in 32 bits into a small block whose header claimed the full size.
+    const struct { int32_t largeur, hauteur, bits; } cas[] = {
+        {0x20000001, 150, 8}, {0x40000000, 2, 8}, {0x7FFFFFFF, 0, 24}, {0x7FFFFFFF, 1, 32}, {0x10000, 0x10000, 8},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CreerDIB(c.largeur, c.hauteur, c.bits, nullptr, 0), nullptr) << c.largeur << " x " << c.hauteur;
+}
+
+// A block of 1,664 bytes (the size a 32-bit row width gave it) and `marge` more, whose header
+// claims 0x20000001 x 150 at 8 bits; every byte after the header is `octet`.
+HGLOBAL BlocLargeurEnorme(SIZE_T marge, uint8_t octet)
+{
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 1664 + marge);
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(h));
+    std::memset(p, octet, 1664 + marge);
+    BITMAPINFOHEADER e = {};
+    e.biSize = 40;
+    e.biWidth = 0x20000001;
+    e.biHeight = 150;
+    e.biPlanes = 1;
+    e.biBitCount = 8;
+    std::memcpy(p, &e, sizeof e);
+    GlobalUnlock(h);
+    return h;
+}
+
+TEST(CopierDIB, APictureTooWideForItsBlockIsNeitherReadNorWritten)
+{
+    // The margin keeps what a 32-bit row width would reach inside the allocation, so that a
+    // copy that trusts it shows in the pixels instead of in the heap.
+    HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 0);
+    HGLOBAL large = BlocLargeurEnorme(1024, 9);
+    EXPECT_EQ(CopierDIB(large, frame, 0, 0, 0, 0, 0x20000001, 150, -1), 0);
+    EXPECT_EQ(ZoneNonNulle(frame).n, 0);
+
+    const std::vector<uint8_t> avant = Octets(large);
+    HGLOBAL image = Image8(495, 150, [](int, int) { return 4; });
+    EXPECT_EQ(CopierDIB(image, large, 0, 0, 0, 0, 495, 150, -1), 0);
+    EXPECT_TRUE(Octets(large) == avant);
+    EXPECT_FALSE(RemplirDIB(large, 1));
+    EXPECT_TRUE(Octets(large) == avant);
+    GlobalFree(image);
+    GlobalFree(large);
+    GlobalFree(frame);
+}
+
 TEST(Enregistrements, InitialisersAndRelease)
 {
     ImageDIB image;
@@ -484,6 +542,30 @@ TEST(LecteurBMP, RefusedStreams)
         {"neither BM nor 40", std::string(200, '\x07')},
         {"top-down bare DIB", hautEnBas},
         {"empty", std::string()},
+    };
+    for (const auto& c : cas) {
+        Lecture l = Lire(c.octets);
+        EXPECT_FALSE(l.ok) << c.nom;
+        AttendreVide(l.image);
+    }
+}
+
+TEST(LecteurBMP, RefusesAHeaderWhoseRowsNoBlockCanHold)
+{
+    // 150 rows of 0x20000001 pixels in a file of 1,678 bytes: no picture, the block freed.
+    std::string large = FichierBMP(1, 150);
+    reinterpret_cast<BITMAPINFOHEADER*>(&large[14])->biWidth = 0x20000001;
+    std::string haute = FichierBMP(4, 4);
+    reinterpret_cast<BITMAPINFOHEADER*>(&haute[14])->biHeight = 0x7FFFFFFF;
+    std::string profonde = FichierBMP(4, 4);
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biWidth = 0x7FFFFFFF;
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biHeight = 0;
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biBitCount = 32;
+    const struct { const char* nom; std::string octets; } cas[] = {
+        {"0x20000001 x 150", large},
+        {"4 x 0x7FFFFFFF", haute},
+        {"0x7FFFFFFF x 0 at 32 bits", profonde},
+        {"bare 0x20000001 x 150", large.substr(14)},
     };
     for (const auto& c : cas) {
         Lecture l = Lire(c.octets);
