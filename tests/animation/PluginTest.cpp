@@ -253,6 +253,43 @@ TEST_F(Scene01, EveryExportWithoutTheObject)
     EXPECT_EQ(hote.NombreAnimations(), 1);
 }
 
+TEST(Plugins, ANullStateOrFrameRecordIsAnsweredAndLeftAlone)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const std::string nom = std::string("scene") + (n < 10 ? "0" : "") + std::to_string(n) + ".scn";
+        SCOPED_TRACE(nom);
+        CHoteAnimation hote;
+        ASSERT_TRUE(hote.Charger(CheminProgramme(nom)));
+        for (bool initialise : {false, true}) {
+            if (initialise)
+                hote.InitAnimation(0, 0);
+            for (int32_t sequence : {0, 1, 2, 3, 4, 5, 6}) {
+                EtatAnimation e, avantEtat;
+                RemplirMotif(&e, sizeof e, 0x33);
+                e.sequence = sequence;
+                e.etape = 1;
+                e.sequenceDemandee = 2;
+                avantEtat = e;
+                FrameAnimation f, avantFrame;
+                RemplirMotif(&f, sizeof f, 0x5A);
+                avantFrame = f;
+                EXPECT_EQ(hote.RetourneProchainFrame(&e, nullptr), 1);
+                EXPECT_EQ(hote.RetourneProchainFrame(nullptr, &f), 1);
+                EXPECT_EQ(hote.RetourneProchainFrame(nullptr, nullptr), 1);
+                EXPECT_EQ(std::memcmp(&e, &avantEtat, sizeof e), 0) << "sequence " << sequence;
+                EXPECT_EQ(std::memcmp(&f, &avantFrame, sizeof f), 0) << "sequence " << sequence;
+            }
+        }
+        // The plug-in goes on as before.
+        EtatAnimation e = {};
+        e.sequence = 2;
+        FrameAnimation f = {};
+        EXPECT_EQ(hote.RetourneProchainFrame(&e, &f), 1);
+        EXPECT_NE(f.image.hDib, nullptr);
+        EXPECT_EQ(f.image.largeur, 495);
+    }
+}
+
 TEST_F(Scene01, IdleSequenceWithoutRequestStaysIdle)
 {
     Initialiser();
