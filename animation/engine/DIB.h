@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdint.h>
 
 // Offset of the pixels of an 8-bit DIB with a 256-entry colour table.
@@ -18,6 +19,14 @@ int64_t LargeurLigne(int32_t largeur, int32_t bitsParPixel);
 // Whether a picture of that size has a row width and a whole size (header, colour table
 // counted by bit count, rows) that a block of global memory can hold.
 bool TailleAdressable(int32_t largeur, int32_t hauteur, int32_t bitsParPixel);
+
+// Copies `lignes` rows of n bytes, rows `pasSource` apart, to rows `pasDestination` apart; the
+// two areas do not overlap. 16 bytes at a time with SSE2, or 4 at a time with the plain loop:
+// CopierDIB takes the first where the processor has SSE2.
+void CopierLignesSSE2(uint8_t* destination, int32_t pasDestination, const uint8_t* source, int32_t pasSource,
+                      size_t n, int32_t lignes);
+void CopierLignesMots(uint8_t* destination, int32_t pasDestination, const uint8_t* source, int32_t pasSource,
+                      size_t n, int32_t lignes);
 
 HGLOBAL CreerDIB(int32_t largeur, int32_t hauteur, int32_t bitsParPixel, HPALETTE palette, int32_t index);
 int32_t CopierDIB(HGLOBAL source, HGLOBAL destination, int32_t xDest, int32_t yDest, int32_t xSource,

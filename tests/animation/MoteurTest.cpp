@@ -38,6 +38,15 @@ HGLOBAL Image8(int largeur, int hauteur, F f)
     return h;
 }
 
+// The bytes of a block.
+std::vector<uint8_t> Octets(HGLOBAL h)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(h));
+    std::vector<uint8_t> v(p, p + GlobalSize(h));
+    GlobalUnlock(h);
+    return v;
+}
+
 // The bounding box of the frame's pixels that are not 0, and their count.
 struct Zone {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, n = 0;
@@ -202,6 +211,101 @@ TEST(CopierDIB, RefusesABlockTooSmallForItsHeader)
     GlobalFree(frame);
 }
 
+TEST(CopierLignes, CopyEveryByteOfEveryRowAndNothingElse)
+{
+    // Both row copies, for lengths around their 4-, 16- and 64-byte steps and for every
+    // alignment of the destination; the bytes around each row keep their values.
+    typedef void (*Copie)(uint8_t*, int32_t, const uint8_t*, int32_t, size_t, int32_t);
+    const struct { const char* nom; Copie copier; } copies[] = {
+        {"SSE2", CopierLignesSSE2}, {"words", CopierLignesMots}};
+    const size_t longueurs[] = {0, 1, 3, 4, 5, 15, 16, 17, 31, 32, 33, 63, 64, 65, 79, 80, 81, 150, 495, 1000};
+    for (const auto& c : copies)
+        for (size_t n : longueurs)
+            for (int decalage = 0; decalage < 16; ++decalage) {
+                const int32_t pasS = int32_t(n) + 7, pasD = int32_t(n) + 40, lignes = 3;
+                std::vector<uint8_t> source(size_t(pasS) * lignes + 64), destination(size_t(pasD) * lignes + 64, 0xEE);
+                for (size_t i = 0; i < source.size(); ++i)
+                    source[i] = uint8_t(i * 7 + 1);
+                std::vector<uint8_t> attendu = destination;
+                const size_t debutS = 3, debutD = 16 + size_t(decalage);
+                for (int32_t l = 0; l < lignes; ++l)
+                    std::memcpy(&attendu[debutD + size_t(l) * pasD], &source[debutS + size_t(l) * pasS], n);
+                c.copier(&destination[debutD], pasD, &source[debutS], pasS, n, lignes);
+                ASSERT_TRUE(destination == attendu) << c.nom << " n " << n << " offset " << decalage;
+            }
+}
+
+// The bytes of a block after a paste of the rectangle (xs, ys, l, h) of `source` to (xd, yd),
+// by rows: every byte outside the rectangle's rows, padding included, as it was.
+std::vector<uint8_t> CollageAttendu(HGLOBAL source, HGLOBAL destination, int xd, int yd, int xs, int ys, int l, int h)
+{
+    std::vector<uint8_t> s = Octets(source), d = Octets(destination);
+    const BITMAPINFOHEADER* es = reinterpret_cast<const BITMAPINFOHEADER*>(s.data());
+    const BITMAPINFOHEADER* ed = reinterpret_cast<const BITMAPINFOHEADER*>(d.data());
+    const int pasS = LargeurLigne(es->biWidth, 8), pasD = LargeurLigne(ed->biWidth, 8);
+    for (int i = 0; i < h; ++i)
+        std::memcpy(&d[DecalagePixels8 + size_t(ed->biHeight - 1 - yd - i) * pasD + xd],
+                    &s[DecalagePixels8 + size_t(es->biHeight - 1 - ys - i) * pasS + xs], size_t(l));
+    return d;
+}
+
+// Sets the padding bytes of every row of an 8-bit picture.
+void RemplirMarges(HGLOBAL h, uint8_t octet)
+{
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(h));
+    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    const int pas = LargeurLigne(e->biWidth, 8);
+    for (int y = 0; y < e->biHeight; ++y)
+        for (int x = e->biWidth; x < pas; ++x)
+            p[DecalagePixels8 + y * pas + x] = octet;
+    GlobalUnlock(h);
+}
+
+TEST(CopierDIB, OpaqueCopiesLeaveEveryOtherByteAsItWas)
+{
+    // Pictures of one width may be copied in one piece; the result is the copy by rows all the
+    // same: the padding of the destination stays its own, and so do the columns beside the
+    // rectangle, whether or not they agree with the source's.
+    const struct { int largeur, hauteur; uint8_t margeS, margeD; int xd, yd, xs, ys, l, h; } cas[] = {
+        {495, 150, 0, 0, 0, 0, 0, 0, 495, 150},     // the background onto the frame
+        {495, 150, 0xAA, 0x55, 0, 0, 0, 0, 495, 150},
+        {495, 150, 0xAA, 0x55, 0, 10, 0, 20, 495, 100},
+        {13, 5, 0x11, 0x11, 0, 0, 0, 0, 13, 5},
+        {13, 5, 0x11, 0x22, 0, 0, 0, 0, 13, 5},
+        {13, 5, 0x11, 0x22, 1, 1, 1, 0, 12, 4},
+        {13, 5, 0x11, 0x11, 0, 0, 1, 0, 12, 5},
+        {13, 5, 0, 0, 2, 0, 0, 0, 11, 5},
+        {15, 5, 0x11, 0x11, 1, 0, 1, 0, 14, 5},
+        {16, 4, 0, 0, 0, 0, 0, 0, 16, 4},
+        {16, 4, 0, 0, 0, 1, 0, 0, 16, 3},
+        {16, 4, 0, 0, 1, 0, 0, 0, 15, 4},
+        {150, 150, 0, 0, 0, 0, 0, 0, 150, 150},
+        {495, 1, 0xAA, 0x55, 0, 0, 0, 0, 495, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur) + " to (" + std::to_string(c.xd) +
+                     ", " + std::to_string(c.yd) + ")");
+        HGLOBAL source = Image8(c.largeur, c.hauteur, [](int x, int y) { return 1 + (x * 3 + y * 5) % 200; });
+        HGLOBAL destination = Image8(c.largeur, c.hauteur, [](int x, int y) { return 201 + (x + y) % 50; });
+        RemplirMarges(source, c.margeS);
+        RemplirMarges(destination, c.margeD);
+        const std::vector<uint8_t> attendu = CollageAttendu(source, destination, c.xd, c.yd, c.xs, c.ys, c.l, c.h);
+        EXPECT_EQ(CopierDIB(source, destination, c.xd, c.yd, c.xs, c.ys, c.l, c.h, -1), 0);
+        EXPECT_TRUE(Octets(destination) == attendu);
+        GlobalFree(source);
+        GlobalFree(destination);
+    }
+    // A layer of another width, by rows.
+    HGLOBAL frame = Image8(495, 150, [](int x, int y) { return (x + y) % 256; });
+    HGLOBAL calque = Image8(150, 150, [](int x, int y) { return (x * y) % 256; });
+    RemplirMarges(frame, 0x77);
+    const std::vector<uint8_t> attendu = CollageAttendu(calque, frame, 290, 0, 0, 0, 150, 150);
+    EXPECT_EQ(CopierDIB(calque, frame, 290, 0, 0, 0, 150, 150, -1), 0);
+    EXPECT_TRUE(Octets(frame) == attendu);
+    GlobalFree(calque);
+    GlobalFree(frame);
+}
+
 TEST(CopierDIB, TransparentKey)
 {
     const struct { int cle; int attendus; } cas[] = {{0, 2}, {7, 3}, {300, 3}, {-1, 4}};
@@ -294,14 +398,6 @@ HGLOBAL BlocEnteteVide(SIZE_T taille)
     std::memcpy(GlobalLock(h), &e, std::min<SIZE_T>(taille, sizeof e));
     GlobalUnlock(h);
     return h;
-}
-
-std::vector<uint8_t> Octets(HGLOBAL h)
-{
-    const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(h));
-    std::vector<uint8_t> v(p, p + GlobalSize(h));
-    GlobalUnlock(h);
-    return v;
 }
 
 TEST(DIB, BlocksShorterThanAHeaderAreLeftAlone)
