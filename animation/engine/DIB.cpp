@@ -82,9 +82,11 @@ void CopierRectangle(uint8_t* src, uint8_t* dst, int32_t hs, int32_t hd, int32_t
     if (pasS == pasD && pasS - largeur < 4) {
         const int32_t entre = pasS - largeur;
         uint32_t ecart = 0;
-        for (int32_t i = 0; i + 1 < hauteur; ++i)
+        const uint8_t* a = s + largeur;
+        const uint8_t* b = d + largeur;
+        for (int32_t i = 0; i + 1 < hauteur; ++i, a += pasS, b += pasS)
             for (int32_t x = 0; x < entre; ++x)
-                ecart |= uint32_t(s[i * pasS + largeur + x] ^ d[i * pasS + largeur + x]);
+                ecart |= uint32_t(a[x] ^ b[x]);
         if (ecart == 0) {
             memcpy(d, s, size_t(hauteur - 1) * size_t(pasS) + size_t(largeur));
             return;
