@@ -19,7 +19,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hinstDLL, DWORD raison, LPVOID)
 
 extern "C" int32_t WINAPI RetourneProchainFrame(EtatAnimation* etat, FrameAnimation* frame)
 {
-    if (g_pAnimation != nullptr)
+    // A host that passes no state or no frame record gets the fixed answer and nothing is touched.
+    if (g_pAnimation != nullptr && etat != nullptr && frame != nullptr)
         g_pAnimation->ProchainFrame(etat, frame);
     return 1;
 }

@@ -92,8 +92,9 @@ bool LireDonneesDIB(CFluxEntree& flux, ImageDIB* image, int32_t& tailleDIB, int3
     const int32_t lus = flux.Lire(p, taille);
     if (lus < taille)
         memset(p + lus, 0, size_t(taille - lus));
-    if (taille >= 40 && Lire32(p) == 40) {
-        const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    // A header whose rows could not be addressed is no picture, whatever the block holds.
+    if (taille >= 40 && Lire32(p) == 40 && TailleAdressable(e->biWidth, e->biHeight, e->biBitCount)) {
         image->hDib = bloc;
         image->largeur = e->biWidth;
         image->hauteur = e->biHeight;

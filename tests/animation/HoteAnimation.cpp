@@ -47,6 +47,50 @@ BOOL CHoteAnimation::AppelerEntree(DWORD raison)
     return entree(m_module, raison, nullptr);
 }
 
+void* CHoteAnimation::RemplacerImport(const char* dll, const char* fonction, void* remplacement)
+{
+    if (m_module == nullptr)
+        return nullptr;
+    uint8_t* base = reinterpret_cast<uint8_t*>(m_module);
+    const IMAGE_NT_HEADERS32* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (const IMAGE_IMPORT_DESCRIPTOR* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+         d->Name != 0; ++d) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), dll) != 0 || d->OriginalFirstThunk == 0)
+            continue;
+        const IMAGE_THUNK_DATA32* noms = reinterpret_cast<const IMAGE_THUNK_DATA32*>(base + d->OriginalFirstThunk);
+        IMAGE_THUNK_DATA32* adresses = reinterpret_cast<IMAGE_THUNK_DATA32*>(base + d->FirstThunk);
+        for (; noms->u1.AddressOfData != 0; ++noms, ++adresses) {
+            if (IMAGE_SNAP_BY_ORDINAL32(noms->u1.Ordinal))
+                continue;
+            const IMAGE_IMPORT_BY_NAME* n = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + noms->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char*>(n->Name), fonction) != 0)
+                continue;
+            DWORD protection = 0;
+            VirtualProtect(&adresses->u1.Function, sizeof adresses->u1.Function, PAGE_READWRITE, &protection);
+            void* avant = reinterpret_cast<void*>(adresses->u1.Function);
+            adresses->u1.Function = DWORD(reinterpret_cast<uintptr_t>(remplacement));
+            VirtualProtect(&adresses->u1.Function, sizeof adresses->u1.Function, protection, &protection);
+            return avant;
+        }
+    }
+    return nullptr;
+}
+
+size_t OctetsTasProcessus()
+{
+    HANDLE tas = GetProcessHeap();
+    PROCESS_HEAP_ENTRY entree = {};
+    size_t octets = 0;
+    HeapLock(tas);
+    while (HeapWalk(tas, &entree))
+        if (entree.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            octets += entree.cbData;
+    HeapUnlock(tas);
+    return octets;
+}
+
 std::string CheminProgramme(const std::string& nom)
 {
     char chemin[MAX_PATH];

@@ -29,6 +29,10 @@ public:
     // The plug-in's entry routine, called directly (as the loader would) with a reason.
     BOOL AppelerEntree(DWORD raison);
 
+    // Points the loaded plug-in's import of `fonction` from `dll` at `remplacement`; answers
+    // the function it called before, or null when it imports no such function.
+    void* RemplacerImport(const char* dll, const char* fonction, void* remplacement);
+
     FnRetourneProchainFrame RetourneProchainFrame = nullptr;
     FnNombreAnimations NombreAnimations = nullptr;
     FnInitAnimation InitAnimation = nullptr;
@@ -37,6 +41,10 @@ public:
 private:
     HMODULE m_module = nullptr;
 };
+
+// Bytes in use on the process heap (where global memory blocks and a plug-in's objects live),
+// counted over its busy blocks.
+size_t OctetsTasProcessus();
 
 // Path of a file beside the running program.
 std::string CheminProgramme(const std::string& nom);

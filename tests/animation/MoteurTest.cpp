@@ -38,6 +38,15 @@ HGLOBAL Image8(int largeur, int hauteur, F f)
     return h;
 }
 
+// The bytes of a block.
+std::vector<uint8_t> Octets(HGLOBAL h)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(h));
+    std::vector<uint8_t> v(p, p + GlobalSize(h));
+    GlobalUnlock(h);
+    return v;
+}
+
 // The bounding box of the frame's pixels that are not 0, and their count.
 struct Zone {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, n = 0;
@@ -202,6 +211,101 @@ TEST(CopierDIB, RefusesABlockTooSmallForItsHeader)
     GlobalFree(frame);
 }
 
+TEST(CopierLignes, CopyEveryByteOfEveryRowAndNothingElse)
+{
+    // Both row copies, for lengths around their 4-, 16- and 64-byte steps and for every
+    // alignment of the destination; the bytes around each row keep their values.
+    typedef void (*Copie)(uint8_t*, int32_t, const uint8_t*, int32_t, size_t, int32_t);
+    const struct { const char* nom; Copie copier; } copies[] = {
+        {"SSE2", CopierLignesSSE2}, {"words", CopierLignesMots}};
+    const size_t longueurs[] = {0, 1, 3, 4, 5, 15, 16, 17, 31, 32, 33, 63, 64, 65, 79, 80, 81, 150, 495, 1000};
+    for (const auto& c : copies)
+        for (size_t n : longueurs)
+            for (int decalage = 0; decalage < 16; ++decalage) {
+                const int32_t pasS = int32_t(n) + 7, pasD = int32_t(n) + 40, lignes = 3;
+                std::vector<uint8_t> source(size_t(pasS) * lignes + 64), destination(size_t(pasD) * lignes + 64, 0xEE);
+                for (size_t i = 0; i < source.size(); ++i)
+                    source[i] = uint8_t(i * 7 + 1);
+                std::vector<uint8_t> attendu = destination;
+                const size_t debutS = 3, debutD = 16 + size_t(decalage);
+                for (int32_t l = 0; l < lignes; ++l)
+                    std::memcpy(&attendu[debutD + size_t(l) * pasD], &source[debutS + size_t(l) * pasS], n);
+                c.copier(&destination[debutD], pasD, &source[debutS], pasS, n, lignes);
+                ASSERT_TRUE(destination == attendu) << c.nom << " n " << n << " offset " << decalage;
+            }
+}
+
+// The bytes of a block after a paste of the rectangle (xs, ys, l, h) of `source` to (xd, yd),
+// by rows: every byte outside the rectangle's rows, padding included, as it was.
+std::vector<uint8_t> CollageAttendu(HGLOBAL source, HGLOBAL destination, int xd, int yd, int xs, int ys, int l, int h)
+{
+    std::vector<uint8_t> s = Octets(source), d = Octets(destination);
+    const BITMAPINFOHEADER* es = reinterpret_cast<const BITMAPINFOHEADER*>(s.data());
+    const BITMAPINFOHEADER* ed = reinterpret_cast<const BITMAPINFOHEADER*>(d.data());
+    const int pasS = LargeurLigne(es->biWidth, 8), pasD = LargeurLigne(ed->biWidth, 8);
+    for (int i = 0; i < h; ++i)
+        std::memcpy(&d[DecalagePixels8 + size_t(ed->biHeight - 1 - yd - i) * pasD + xd],
+                    &s[DecalagePixels8 + size_t(es->biHeight - 1 - ys - i) * pasS + xs], size_t(l));
+    return d;
+}
+
+// Sets the padding bytes of every row of an 8-bit picture.
+void RemplirMarges(HGLOBAL h, uint8_t octet)
+{
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(h));
+    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    const int pas = LargeurLigne(e->biWidth, 8);
+    for (int y = 0; y < e->biHeight; ++y)
+        for (int x = e->biWidth; x < pas; ++x)
+            p[DecalagePixels8 + y * pas + x] = octet;
+    GlobalUnlock(h);
+}
+
+TEST(CopierDIB, OpaqueCopiesLeaveEveryOtherByteAsItWas)
+{
+    // Pictures of one width may be copied in one piece; the result is the copy by rows all the
+    // same: the padding of the destination stays its own, and so do the columns beside the
+    // rectangle, whether or not they agree with the source's.
+    const struct { int largeur, hauteur; uint8_t margeS, margeD; int xd, yd, xs, ys, l, h; } cas[] = {
+        {495, 150, 0, 0, 0, 0, 0, 0, 495, 150},     // the background onto the frame
+        {495, 150, 0xAA, 0x55, 0, 0, 0, 0, 495, 150},
+        {495, 150, 0xAA, 0x55, 0, 10, 0, 20, 495, 100},
+        {13, 5, 0x11, 0x11, 0, 0, 0, 0, 13, 5},
+        {13, 5, 0x11, 0x22, 0, 0, 0, 0, 13, 5},
+        {13, 5, 0x11, 0x22, 1, 1, 1, 0, 12, 4},
+        {13, 5, 0x11, 0x11, 0, 0, 1, 0, 12, 5},
+        {13, 5, 0, 0, 2, 0, 0, 0, 11, 5},
+        {15, 5, 0x11, 0x11, 1, 0, 1, 0, 14, 5},
+        {16, 4, 0, 0, 0, 0, 0, 0, 16, 4},
+        {16, 4, 0, 0, 0, 1, 0, 0, 16, 3},
+        {16, 4, 0, 0, 1, 0, 0, 0, 15, 4},
+        {150, 150, 0, 0, 0, 0, 0, 0, 150, 150},
+        {495, 1, 0xAA, 0x55, 0, 0, 0, 0, 495, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " x " + std::to_string(c.hauteur) + " to (" + std::to_string(c.xd) +
+                     ", " + std::to_string(c.yd) + ")");
+        HGLOBAL source = Image8(c.largeur, c.hauteur, [](int x, int y) { return 1 + (x * 3 + y * 5) % 200; });
+        HGLOBAL destination = Image8(c.largeur, c.hauteur, [](int x, int y) { return 201 + (x + y) % 50; });
+        RemplirMarges(source, c.margeS);
+        RemplirMarges(destination, c.margeD);
+        const std::vector<uint8_t> attendu = CollageAttendu(source, destination, c.xd, c.yd, c.xs, c.ys, c.l, c.h);
+        EXPECT_EQ(CopierDIB(source, destination, c.xd, c.yd, c.xs, c.ys, c.l, c.h, -1), 0);
+        EXPECT_TRUE(Octets(destination) == attendu);
+        GlobalFree(source);
+        GlobalFree(destination);
+    }
+    // A layer of another width, by rows.
+    HGLOBAL frame = Image8(495, 150, [](int x, int y) { return (x + y) % 256; });
+    HGLOBAL calque = Image8(150, 150, [](int x, int y) { return (x * y) % 256; });
+    RemplirMarges(frame, 0x77);
+    const std::vector<uint8_t> attendu = CollageAttendu(calque, frame, 290, 0, 0, 0, 150, 150);
+    EXPECT_EQ(CopierDIB(calque, frame, 290, 0, 0, 0, 150, 150, -1), 0);
+    EXPECT_TRUE(Octets(frame) == attendu);
+    GlobalFree(calque);
+    GlobalFree(frame);
+}
+
 TEST(CopierDIB, TransparentKey)
 {
     const struct { int cle; int attendus; } cas[] = {{0, 2}, {7, 3}, {300, 3}, {-1, 4}};
@@ -281,6 +385,104 @@ TEST(RemplirDIB, FillsEightBitPicturesOnly)
     EXPECT_TRUE(g.Remplir(&image, 0, 7));
     EXPECT_EQ(LirePixels(image.hDib).pixels, std::vector<uint8_t>(6, 255));
     LibererImage(&image);
+}
+
+// A block of `taille` bytes holding as much as fits of the header of an empty (0 x 0) 8-bit picture.
+HGLOBAL BlocEnteteVide(SIZE_T taille)
+{
+    BITMAPINFOHEADER e = {};
+    e.biSize = 40;
+    e.biPlanes = 1;
+    e.biBitCount = 8;
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, taille);
+    std::memcpy(GlobalLock(h), &e, std::min<SIZE_T>(taille, sizeof e));
+    GlobalUnlock(h);
+    return h;
+}
+
+TEST(DIB, BlocksShorterThanAHeaderAreLeftAlone)
+{
+    // The fields of a header are read only from a block that holds all 40 bytes of it: a
+    // shorter block is no picture, whatever its first bytes say (the 16- and 39-byte blocks
+    // hold a bit count of 8 and a width and height of 0).
+    HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 3);
+    const std::vector<uint8_t> frameAvant = Octets(frame);
+    for (SIZE_T taille : {1, 4, 14, 16, 39}) {
+        SCOPED_TRACE("block of " + std::to_string(taille) + " bytes");
+        HGLOBAL court = BlocEnteteVide(taille);
+        const std::vector<uint8_t> avant = Octets(court);
+        EXPECT_FALSE(RemplirDIB(court, 7));
+        EXPECT_EQ(CopierDIB(court, frame, 495, 0, 0, 0, 10, 10, -1), 0);
+        EXPECT_EQ(CopierDIB(frame, court, 0, 0, 0, 0, 495, 150, -1), 0);
+        EXPECT_EQ(CreerPaletteDIB(court), nullptr);
+        EXPECT_TRUE(Octets(court) == avant);
+        EXPECT_TRUE(Octets(frame) == frameAvant);
+        GlobalFree(court);
+    }
+    // A whole header of an empty picture is a picture: it is filled (no rows) and pasted (refused).
+    HGLOBAL vide = BlocEnteteVide(40);
+    EXPECT_TRUE(RemplirDIB(vide, 7));
+    EXPECT_EQ(CopierDIB(vide, frame, 495, 0, 0, 0, 10, 10, -1), 1);
+    GlobalFree(vide);
+    GlobalFree(frame);
+}
+
+TEST(DIB, RowWidthsAreCountedWide)
+{
+    const struct { int32_t largeur, bits; int64_t attendu; } cas[] = {
+        {495, 8, 496}, {33, 1, 8}, {10, 24, 32}, {0x1FFFFFFC, 8, 0x1FFFFFFC},
+        {0x20000001, 8, 0x20000004}, {0x40000000, 8, 0x40000000}, {0x7FFFFFFF, 32, int64_t(0x7FFFFFFF) * 4},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LargeurLigne(c.largeur, c.bits), c.attendu) << c.largeur << " x " << c.bits;
+}
+
+TEST(CreerDIB, RefusesSizesNoBlockCanHold)
+{
+    // Each of these once wrapped in 32 bits into a small block whose header claimed the full size.
+    const struct { int32_t largeur, hauteur, bits; } cas[] = {
+        {0x20000001, 150, 8}, {0x40000000, 2, 8}, {0x7FFFFFFF, 0, 24}, {0x7FFFFFFF, 1, 32}, {0x10000, 0x10000, 8},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(CreerDIB(c.largeur, c.hauteur, c.bits, nullptr, 0), nullptr) << c.largeur << " x " << c.hauteur;
+}
+
+// A block of 1,664 bytes (the size a 32-bit row width gave it) and `marge` more, whose header
+// claims 0x20000001 x 150 at 8 bits; every byte after the header is `octet`.
+HGLOBAL BlocLargeurEnorme(SIZE_T marge, uint8_t octet)
+{
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 1664 + marge);
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(h));
+    std::memset(p, octet, 1664 + marge);
+    BITMAPINFOHEADER e = {};
+    e.biSize = 40;
+    e.biWidth = 0x20000001;
+    e.biHeight = 150;
+    e.biPlanes = 1;
+    e.biBitCount = 8;
+    std::memcpy(p, &e, sizeof e);
+    GlobalUnlock(h);
+    return h;
+}
+
+TEST(CopierDIB, APictureTooWideForItsBlockIsNeitherReadNorWritten)
+{
+    // The margin keeps what a 32-bit row width would reach inside the allocation, so that a
+    // copy that trusts it shows in the pixels instead of in the heap.
+    HGLOBAL frame = CreerDIB(495, 150, 8, nullptr, 0);
+    HGLOBAL large = BlocLargeurEnorme(1024, 9);
+    EXPECT_EQ(CopierDIB(large, frame, 0, 0, 0, 0, 0x20000001, 150, -1), 0);
+    EXPECT_EQ(ZoneNonNulle(frame).n, 0);
+
+    const std::vector<uint8_t> avant = Octets(large);
+    HGLOBAL image = Image8(495, 150, [](int, int) { return 4; });
+    EXPECT_EQ(CopierDIB(image, large, 0, 0, 0, 0, 495, 150, -1), 0);
+    EXPECT_TRUE(Octets(large) == avant);
+    EXPECT_FALSE(RemplirDIB(large, 1));
+    EXPECT_TRUE(Octets(large) == avant);
+    GlobalFree(image);
+    GlobalFree(large);
+    GlobalFree(frame);
 }
 
 TEST(Enregistrements, InitialisersAndRelease)
@@ -436,6 +638,30 @@ TEST(LecteurBMP, RefusedStreams)
         {"neither BM nor 40", std::string(200, '\x07')},
         {"top-down bare DIB", hautEnBas},
         {"empty", std::string()},
+    };
+    for (const auto& c : cas) {
+        Lecture l = Lire(c.octets);
+        EXPECT_FALSE(l.ok) << c.nom;
+        AttendreVide(l.image);
+    }
+}
+
+TEST(LecteurBMP, RefusesAHeaderWhoseRowsNoBlockCanHold)
+{
+    // 150 rows of 0x20000001 pixels in a file of 1,678 bytes: no picture, the block freed.
+    std::string large = FichierBMP(1, 150);
+    reinterpret_cast<BITMAPINFOHEADER*>(&large[14])->biWidth = 0x20000001;
+    std::string haute = FichierBMP(4, 4);
+    reinterpret_cast<BITMAPINFOHEADER*>(&haute[14])->biHeight = 0x7FFFFFFF;
+    std::string profonde = FichierBMP(4, 4);
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biWidth = 0x7FFFFFFF;
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biHeight = 0;
+    reinterpret_cast<BITMAPINFOHEADER*>(&profonde[14])->biBitCount = 32;
+    const struct { const char* nom; std::string octets; } cas[] = {
+        {"0x20000001 x 150", large},
+        {"4 x 0x7FFFFFFF", haute},
+        {"0x7FFFFFFF x 0 at 32 bits", profonde},
+        {"bare 0x20000001 x 150", large.substr(14)},
     };
     for (const auto& c : cas) {
         Lecture l = Lire(c.octets);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -251,6 +252,162 @@ TEST_F(Scene01, EveryExportWithoutTheObject)
     EXPECT_EQ(std::memcmp(&f, &avantFrame, sizeof f), 0);
     ASSERT_TRUE(hote.AppelerEntree(DLL_PROCESS_ATTACH));
     EXPECT_EQ(hote.NombreAnimations(), 1);
+}
+
+TEST(Plugins, ANullStateOrFrameRecordIsAnsweredAndLeftAlone)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const std::string nom = std::string("scene") + (n < 10 ? "0" : "") + std::to_string(n) + ".scn";
+        SCOPED_TRACE(nom);
+        CHoteAnimation hote;
+        ASSERT_TRUE(hote.Charger(CheminProgramme(nom)));
+        for (bool initialise : {false, true}) {
+            if (initialise)
+                hote.InitAnimation(0, 0);
+            for (int32_t sequence : {0, 1, 2, 3, 4, 5, 6}) {
+                EtatAnimation e, avantEtat;
+                RemplirMotif(&e, sizeof e, 0x33);
+                e.sequence = sequence;
+                e.etape = 1;
+                e.sequenceDemandee = 2;
+                avantEtat = e;
+                FrameAnimation f, avantFrame;
+                RemplirMotif(&f, sizeof f, 0x5A);
+                avantFrame = f;
+                EXPECT_EQ(hote.RetourneProchainFrame(&e, nullptr), 1);
+                EXPECT_EQ(hote.RetourneProchainFrame(nullptr, &f), 1);
+                EXPECT_EQ(hote.RetourneProchainFrame(nullptr, nullptr), 1);
+                EXPECT_EQ(std::memcmp(&e, &avantEtat, sizeof e), 0) << "sequence " << sequence;
+                EXPECT_EQ(std::memcmp(&f, &avantFrame, sizeof f), 0) << "sequence " << sequence;
+            }
+        }
+        // The plug-in goes on as before.
+        EtatAnimation e = {};
+        e.sequence = 2;
+        FrameAnimation f = {};
+        EXPECT_EQ(hote.RetourneProchainFrame(&e, &f), 1);
+        EXPECT_NE(f.image.hDib, nullptr);
+        EXPECT_EQ(f.image.largeur, 495);
+    }
+}
+
+// What a plug-in holds: bytes on the process heap (its object and every global block: the
+// background and the frame bitmap are 75,464 bytes each), and the palettes it made that GDI
+// still knows, seen through its import of CreatePalette.
+namespace vie {
+
+HPALETTE g_palettes[256];
+int g_nombrePalettes = 0;
+HPALETTE(WINAPI* g_creerPalette)(const LOGPALETTE*) = nullptr;
+
+HPALETTE WINAPI CreerPaletteComptee(const LOGPALETTE* lp)
+{
+    HPALETTE p = g_creerPalette(lp);
+    if (p != nullptr && g_nombrePalettes < 256)
+        g_palettes[g_nombrePalettes++] = p;
+    return p;
+}
+
+int PalettesVivantes()
+{
+    int n = 0;
+    for (int i = 0; i < g_nombrePalettes; ++i)
+        if (GetObjectType(g_palettes[i]) == OBJ_PAL)
+            ++n;
+    return n;
+}
+
+constexpr int64_t OctetsBitmap = 40 + 1024 + 496 * 150;
+// Less than one leaked object a cycle over the cycles below, and far less than one block.
+constexpr int64_t Tolerance = 1024;
+constexpr int Cycles = 20;
+
+class Vie : public ::testing::Test {
+protected:
+    void SetUp() override { g_nombrePalettes = 0; }
+
+    void Charger()
+    {
+        ASSERT_TRUE(hote.Charger(CheminProgramme("scene01.scn")));
+        void* avant = hote.RemplacerImport("GDI32.dll", "CreatePalette", reinterpret_cast<void*>(&CreerPaletteComptee));
+        ASSERT_NE(avant, nullptr);
+        g_creerPalette = reinterpret_cast<HPALETTE(WINAPI*)(const LOGPALETTE*)>(avant);
+    }
+
+    // A whole sequence 2: every layer picture is loaded and freed again.
+    void Jouer()
+    {
+        EtatAnimation e = {};
+        e.sequence = 2;
+        FrameAnimation f = {};
+        for (int i = 0; i < 37; ++i)
+            hote.RetourneProchainFrame(&e, &f);
+    }
+
+    static int64_t Tas() { return int64_t(OctetsTasProcessus()); }
+
+    CHoteAnimation hote;
+};
+
+TEST_F(Vie, ASecondInitReleasesTheFirstBackgroundPaletteAndBitmap)
+{
+    Charger();
+    const int64_t avantInit = Tas();
+    hote.InitAnimation(0, 0);
+    Jouer();
+    const int64_t apresInit = Tas();
+    EXPECT_GE(apresInit - avantInit, 2 * OctetsBitmap) << "the measure sees the background and the bitmap";
+    EXPECT_EQ(PalettesVivantes(), 1);
+    for (int i = 0; i < Cycles; ++i) {
+        hote.InitAnimation(0, 0);
+        Jouer();
+    }
+    EXPECT_LT(std::abs(Tas() - apresInit), Tolerance);
+    EXPECT_EQ(g_nombrePalettes, 1 + Cycles);
+    EXPECT_EQ(PalettesVivantes(), 1);
+}
+
+TEST_F(Vie, ProcessDetachReleasesTheObject)
+{
+    Charger();
+    hote.InitAnimation(0, 0);
+    Jouer();
+    const int64_t avantDetach = Tas();
+    ASSERT_TRUE(hote.AppelerEntree(DLL_PROCESS_DETACH));
+    const int64_t apresDetach = Tas();
+    EXPECT_GT(avantDetach - apresDetach, 2 * OctetsBitmap) << "the background, the bitmap and the object itself";
+    EXPECT_EQ(PalettesVivantes(), 0);
+
+    // Attach and detach alone, without the loader: the object's own bytes show.
+    for (int i = 0; i < Cycles; ++i) {
+        ASSERT_TRUE(hote.AppelerEntree(DLL_PROCESS_ATTACH));
+        hote.InitAnimation(0, 0);
+        Jouer();
+        ASSERT_TRUE(hote.AppelerEntree(DLL_PROCESS_DETACH));
+    }
+    EXPECT_LT(std::abs(Tas() - apresDetach), Tolerance);
+    EXPECT_EQ(g_nombrePalettes, 1 + Cycles);
+    EXPECT_EQ(PalettesVivantes(), 0);
+    ASSERT_TRUE(hote.AppelerEntree(DLL_PROCESS_ATTACH));
+    hote.Decharger();
+
+    // Whole loads and unloads through the loader.
+    Charger();
+    hote.InitAnimation(0, 0);
+    Jouer();
+    hote.Decharger();
+    const int64_t apresPremier = Tas();
+    for (int i = 0; i < Cycles; ++i) {
+        Charger();
+        hote.InitAnimation(0, 0);
+        Jouer();
+        hote.Decharger();
+    }
+    EXPECT_LT(std::abs(Tas() - apresPremier), Tolerance);
+    EXPECT_EQ(g_nombrePalettes, 2 + 2 * Cycles);
+    EXPECT_EQ(PalettesVivantes(), 0);
+}
+
 }
 
 TEST_F(Scene01, IdleSequenceWithoutRequestStaysIdle)
