@@ -45,11 +45,20 @@ bool CDepotModeles::Supprimer(CModeleCours& modele)
 
 CModeleCours* CDepotModeles::ChargerA(int32_t index)
 {
-    // Memory that cannot be had skips the model like a file that cannot be read.
     try {
         const std::string chemin = CheminA(index);
         if (chemin.empty())
             return nullptr;
+        return ChargerDe(chemin);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+CModeleCours* CDepotModeles::ChargerDe(const std::string& chemin)
+{
+    // Memory that cannot be had skips the model like a file that cannot be read.
+    try {
         std::unique_ptr<CModeleCours> modele(new CModeleCours);
         if (!modele->Charger(chemin))
             return nullptr;
