@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <new>
 
 #include "editor/LectureBinaire.h"
 #include "settings/Utilitaires.h"
@@ -147,9 +148,13 @@ bool CCours::Sauvegarder(std::string chemin)
 
 bool CCours::Charger(std::string chemin)
 {
-    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
-    bool ok = fichier.is_open() ? Lire(fichier) : false;
-    if (!fichier.eof())
-        ok = LireSuite(fichier);
-    return ok;
+    try {
+        std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
+        bool ok = fichier.is_open() ? Lire(fichier) : false;
+        if (!fichier.eof())
+            ok = LireSuite(fichier);
+        return ok;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

@@ -1,5 +1,8 @@
 #include "editor/DepotModeles.h"
 
+#include <memory>
+#include <new>
+
 #include "settings/ParametresRegistre.h"
 
 CDepotModeles::CDepotModeles() : m_pParametres(new CParametresRegistre(""))
@@ -42,15 +45,27 @@ bool CDepotModeles::Supprimer(CModeleCours& modele)
 
 CModeleCours* CDepotModeles::ChargerA(int32_t index)
 {
-    const std::string chemin = CheminA(index);
-    if (chemin.empty())
-        return nullptr;
-    CModeleCours* modele = new CModeleCours;
-    if (!modele->Charger(chemin)) {
-        delete modele;
+    try {
+        const std::string chemin = CheminA(index);
+        if (chemin.empty())
+            return nullptr;
+        return ChargerDe(chemin);
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    return modele;
+}
+
+CModeleCours* CDepotModeles::ChargerDe(const std::string& chemin)
+{
+    // Memory that cannot be had skips the model like a file that cannot be read.
+    try {
+        std::unique_ptr<CModeleCours> modele(new CModeleCours);
+        if (!modele->Charger(chemin))
+            return nullptr;
+        return modele.release();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 bool CDepotModeles::AssurerRepertoire()

@@ -24,6 +24,9 @@ public:
     virtual int32_t Nombre() = 0;
     // A new model that the caller deletes; null when the index or the file is bad.
     virtual CModeleCours* ChargerA(int32_t index);
+    // The model of one file, as ChargerA loads it: a new model that the caller deletes, or
+    // null when the file cannot be loaded.
+    CModeleCours* ChargerDe(const std::string& chemin);
     virtual bool RepertoireExiste() = 0;
     virtual bool Existe(CModeleCours& modele) = 0;
     virtual std::string CheminDe(CModeleCours& modele) = 0;

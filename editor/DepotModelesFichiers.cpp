@@ -66,6 +66,23 @@ bool CDepotModelesFichiers::CreerRepertoire()
     return CreateDirectoryA(Repertoire().c_str(), nullptr) != FALSE;
 }
 
+std::vector<std::string> CDepotModelesFichiers::Chemins()
+{
+    std::vector<std::string> chemins;
+    if (!RepertoireExiste())
+        return chemins;
+    const std::string repertoire = Repertoire();
+    CFileFind recherche;
+    if (!recherche.FindFile(repertoire + "\\*." + Extension()))
+        return chemins;
+    bool suivant;
+    do {
+        suivant = recherche.FindNextFile();
+        chemins.push_back(repertoire + "\\" + recherche.GetFileName());
+    } while (suivant);
+    return chemins;
+}
+
 std::string CDepotModelesFichiers::CheminA(int32_t index)
 {
     if (index < 1 || index > Nombre())

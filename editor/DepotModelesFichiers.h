@@ -2,6 +2,9 @@
 // models directory, enumerated in the order the platform delivers them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "editor/DepotModeles.h"
 
 // Extension of the model files, without the dot.
@@ -23,6 +26,10 @@ public:
     // The index-th match, 1 to Nombre(); "" for any other index.
     std::string CheminA(int32_t index) override;
     std::string Extension() override;
+
+    // The paths CheminA(1) to CheminA(Nombre()) give, in that order, from one pass over
+    // the directory.
+    std::vector<std::string> Chemins();
 
 private:
     std::string Repertoire() const;

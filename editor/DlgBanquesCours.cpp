@@ -1,6 +1,9 @@
 #include "editor/DlgBanquesCours.h"
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "classlib/FileFind.h"
 #include "classlib/PaintDC.h"
@@ -17,6 +20,21 @@ bool FichierTrouve(const std::string& chemin)
 {
     CFileFind recherche;
     return recherche.FindFile(chemin.c_str()) != FALSE;
+}
+
+// The names of the entries that match a pattern, from one pass over their directory.
+std::set<std::string> NomsTrouves(const std::string& motif)
+{
+    std::set<std::string> noms;
+    CFileFind recherche;
+    if (!recherche.FindFile(motif))
+        return noms;
+    bool suivant;
+    do {
+        suivant = recherche.FindNextFile();
+        noms.insert(recherche.GetFileName());
+    } while (suivant);
+    return noms;
 }
 }  // namespace
 
@@ -51,15 +69,23 @@ BOOL CDlgBanquesCours::OnInitDialog()
 void CDlgBanquesCours::RemplirListe()
 {
     m_listeBanques.ResetContent();
-    const int nombre = m_depot.Nombre();
-    if (nombre == 0)
+    // One pass over the models directory; each model is loaded as ChargerA loads it.
+    const std::vector<std::string> chemins = m_depot.Chemins();
+    if (chemins.empty())
         return;
-    for (int i = 1; i <= nombre; ++i) {
-        std::unique_ptr<CModeleCours> modele(m_depot.ChargerA(i));
+    // One pass over the banks directory: a word list listed there under the very name
+    // asked for is found without searching again; any other name is searched for.
+    const std::string repertoire = m_parametres.RetourneRepBanqueMots();
+    const std::set<std::string> listes = NomsTrouves(repertoire + "\\*" + FichierListeMots);
+    for (const std::string& chemin : chemins) {
+        std::unique_ptr<CModeleCours> modele(m_depot.ChargerDe(chemin));
         if (!modele)
             continue;
         const std::string banque = modele->RetourneNomBanqueMots();
-        if (!banque.empty() && FichierTrouve(m_parametres.RetourneRepBanqueMots() + "\\" + banque + FichierListeMots))
+        if (banque.empty())
+            continue;
+        const std::string liste = banque + FichierListeMots;
+        if (listes.count(liste) != 0 || FichierTrouve(repertoire + "\\" + liste))
             m_listeBanques.AddString(banque + "[" + modele->RetourneTitre() + "]");
     }
     m_listeBanques.AddString(LigneStandard);

@@ -1,6 +1,7 @@
 #include "editor/ModeleCours.h"
 
 #include <fstream>
+#include <new>
 
 #include "editor/LectureBinaire.h"
 #include "settings/Utilitaires.h"
@@ -151,9 +152,13 @@ bool CModeleCours::Sauvegarder(std::string chemin)
 
 bool CModeleCours::Charger(std::string chemin)
 {
-    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
-    const bool ok = Lire(fichier);
-    if (!fichier.eof())
-        LireSuites(fichier);
-    return ok;
+    try {
+        std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
+        const bool ok = Lire(fichier);
+        if (!fichier.eof())
+            LireSuites(fichier);
+        return ok;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

@@ -1,6 +1,7 @@
 #include "editor/SequenceElements.h"
 
 #include <fstream>
+#include <new>
 
 CSequenceElements::CSequenceElements() : m_pListe(new CListeElements) {}
 
@@ -75,6 +76,10 @@ bool CSequenceElements::Sauvegarder(std::string chemin)
 
 bool CSequenceElements::Charger(std::string chemin)
 {
-    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
-    return Lire(fichier);
+    try {
+        std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
+        return Lire(fichier);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }

@@ -1,6 +1,8 @@
 #include "settings/Utilitaires.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 std::string NormaliserChemin(const std::string& chemin)
 {
@@ -119,9 +121,42 @@ std::string LireChaineBinaire(std::istream& flux)
         flux.setstate(std::ios::failbit);
         return std::string();
     }
-    std::string s(n, '\0');
-    flux.read(&s[0], static_cast<std::streamsize>(n));
-    return s;
+    try {
+        if (n <= LongueurChaineDimensionnee) {
+            std::string s(n, '\0');
+            flux.read(&s[0], static_cast<std::streamsize>(n));
+            return s;
+        }
+        std::string s;
+        while (s.size() < n) {
+            const std::string::size_type lu = s.size();
+            const std::string::size_type bloc = std::min<std::string::size_type>(n - lu, LongueurChaineDimensionnee);
+            s.resize(lu + bloc);
+            flux.read(&s[lu], static_cast<std::streamsize>(bloc));
+            if (flux.gcount() != static_cast<std::streamsize>(bloc))
+                return std::string();
+        }
+        return s;
+    } catch (const std::bad_alloc&) {
+        flux.setstate(std::ios::failbit);
+        return std::string();
+    }
+}
+
+std::streamoff OctetsRestants(std::istream& flux)
+{
+    if (!flux.good())
+        return -1;
+    const std::streampos ici = flux.tellg();
+    if (ici == std::streampos(-1))
+        return -1;
+    flux.seekg(0, std::ios::end);
+    const std::streampos fin = flux.fail() ? std::streampos(-1) : flux.tellg();
+    flux.clear();
+    flux.seekg(ici);
+    if (fin == std::streampos(-1) || fin < ici)
+        return -1;
+    return static_cast<std::streamoff>(fin - ici);
 }
 
 namespace {

@@ -32,6 +32,11 @@ std::string LireChaineBinaire(std::istream& flux);
 
 // Longest string that LireChaineBinaire accepts; a larger count fails the stream.
 constexpr uint32_t LongueurMaxChaineBinaire = 16u * 1024u * 1024u;
+// Strings up to this length are sized before their bytes are read, and a stream that cuts
+// one short leaves it padded with NUL bytes. A longer string grows only as its bytes
+// arrive, and one that the stream cuts short reads as empty, so that a damaged count
+// costs no more memory than the stream holds.
+constexpr uint32_t LongueurChaineDimensionnee = 64u * 1024u;
 
 // Folds the accented letters of code page 1252 to plain letters, up to the first NUL.
 void RetirerAccents(std::string& texte);
@@ -40,6 +45,10 @@ void RetirerAccents(std::string& texte);
 void EcrireEntier32(std::ostream& flux, int32_t valeur);
 // Bytes the stream cannot deliver stay 0.
 int32_t LireEntier32(std::istream& flux);
+
+// Bytes left in a good stream whose length can be known (files, string streams); -1 when
+// it cannot be known. The position and state of the stream are kept.
+std::streamoff OctetsRestants(std::istream& flux);
 
 // A stream reports no error: none of its end-of-file, failure and bad states is set.
 inline bool FluxSansErreur(const std::ios& flux) { return flux.good(); }

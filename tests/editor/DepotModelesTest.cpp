@@ -140,6 +140,40 @@ TEST_F(DepotModeles, UnDossierAuNomDeModeleCompte)
     EXPECT_EQ(depot.ChargerA(1), nullptr);
 }
 
+// The one pass gives what CheminA gives index by index, and ChargerDe what ChargerA loads.
+TEST_F(DepotModeles, CheminsEnUnePasseCommeCheminA)
+{
+    const auto verifier = [this](const char* cas) {
+        std::vector<std::string> attendus;
+        for (int32_t i = 1; i <= depot.Nombre(); ++i)
+            attendus.push_back(depot.CheminA(i));
+        EXPECT_EQ(depot.Chemins(), attendus) << cas;
+        for (size_t i = 0; i < attendus.size(); ++i) {
+            std::unique_ptr<CModeleCours> parIndex(depot.ChargerA(static_cast<int32_t>(i + 1)));
+            std::unique_ptr<CModeleCours> parChemin(depot.ChargerDe(attendus[i]));
+            ASSERT_EQ(parIndex == nullptr, parChemin == nullptr) << cas << ": " << attendus[i];
+            if (parIndex) {
+                EXPECT_EQ(parChemin->RetourneTitre(), parIndex->RetourneTitre()) << cas;
+                EXPECT_EQ(parChemin->RetourneNomBanqueMots(), parIndex->RetourneNomBanqueMots()) << cas;
+            }
+        }
+    };
+    verifier("vide");
+    EcrireFichierEntier(d + "\\notes.txt", "notes");
+    CreateDirectoryA((d + "\\dossier.dms").c_str(), nullptr);
+    EcrireFichierEntier(d + "\\vide.dms", "");
+    verifier("sans modele lisible");
+    for (int i = 0; i < 40; ++i) {
+        CModeleCours m;
+        m.FixerTitre("m" + std::to_string(i * 7 % 40));
+        m.FixerNomBanqueMots("b" + std::to_string(i));
+        EcrireFichierEntier(d + "\\" + m.RetourneTitre() + ".dms", ModeleEnOctets(m, rep));
+    }
+    verifier("quarante modeles");
+    RemoveDirectoryA((d + "\\dossier.dms").c_str());
+    verifier("dossier retire");
+}
+
 TEST_F(DepotModeles, RepertoireVide)
 {
     EXPECT_TRUE(depot.RepertoireExiste());

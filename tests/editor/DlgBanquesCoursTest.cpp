@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/ModeleCours.h"
 #include "editor/Ressources.h"
 #include "tests/editor/InstallationEssai.h"
@@ -83,6 +85,29 @@ TEST_F(BanquesCours, LignesTrieesAutourDuStandard)
         Touche(Liste(), VK_ESCAPE);
     }});
     EXPECT_EQ(r, IDCANCEL);
+}
+
+// A word list is found as a file search finds it: in another case, through a wildcard, in a
+// subdirectory; the lines are the same however the dialog looks for the lists.
+TEST_F(BanquesCours, ListesTrouveesCommeParUneRecherche)
+{
+    Modele("a.dms", "Anglais", "anglais");
+    Modele("b.dms", "Majuscules", "ANGLAIS");
+    Modele("c.dms", "Joker", "ang*");
+    Modele("d.dms", "Sous-dossier", "sous\\liste");
+    Modele("e.dms", "Absente", "manque");
+    Modele("f.dms", "Joker sans liste", "zz?");
+    CreateDirectoryA(InstallationEssai::Banque("sous").c_str(), nullptr);
+    Banque("anglais", {"cat"});
+    Banque("sous\\liste", {"un"});
+    EcrireFichierEntier(InstallationEssai::Banque("manque") + ".txt", "");
+    Ouvrir({[this] {
+        Mots lignes = Lignes(Liste());
+        std::sort(lignes.begin(), lignes.end());
+        EXPECT_EQ(lignes, (Mots{"ANGLAIS[Majuscules]", "ang*[Joker]", "anglais[Anglais]", "dlbm1[Standard]",
+                                "sous\\liste[Sous-dossier]"}));
+        Cliquer(m_dlg, IDOK);
+    }});
 }
 
 TEST_F(BanquesCours, DossierDeModelesVideOuAbsentSansLigneStandard)

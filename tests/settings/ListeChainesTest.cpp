@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "tests/common/AllocationsEssai.h"
 #include "tests/common/RepertoireTemporaire.h"
 
 namespace {
@@ -67,6 +68,51 @@ TEST(ListeChaines, LecturesDeFluxAbimes)
         EXPECT_EQ(l.Lire(in), c.ok);
         EXPECT_EQ(l.m_items, c.attendu);
     }
+}
+
+TEST(ListeChaines, CompteQueLeFluxNePeutTenir)
+{
+    // 2^31 - 1 strings claimed, 1 MiB of empty ones given: about 6 MiB of string objects
+    // if they were all kept.
+    const std::string octets = B("\xFF\xFF\xFF\x7F", 4) + std::string(1024 * 1024, '\0');
+    std::istringstream in(octets, std::ios::binary);
+    CListeChaines l;
+    bool ok = true;
+    const size_t pic = allocations_essai::PicPendant([&] { ok = l.Lire(in); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(in.fail());
+    EXPECT_LT(pic, 3 * octets.size());
+    EXPECT_GT(l.m_items.size(), 64u);
+
+    // A count that the stream holds is read whole, also from a file, and what follows the
+    // list stays in place.
+    CListeChaines mille;
+    mille.m_items.assign(1000, "");
+    mille.m_items[999] = "fin";
+    RepertoireTemporaire rep;
+    ASSERT_TRUE(mille.Sauvegarder(rep.Fichier("mille.bin")));
+    CListeChaines relue;
+    EXPECT_TRUE(relue.Charger(rep.Fichier("mille.bin")));
+    EXPECT_EQ(relue.m_items, mille.m_items);
+    std::istringstream suivi(Ecrit(mille) + "reste", std::ios::binary);
+    EXPECT_TRUE(relue.Lire(suivi));
+    EXPECT_EQ(relue.m_items, mille.m_items);
+    std::string reste(5, ' ');
+    suivi.read(&reste[0], 5);
+    EXPECT_EQ(reste, "reste");
+}
+
+TEST(ListeChaines, LaMemoireQuiManqueFaitEchouerLaLecture)
+{
+    CListeChaines l;
+    l.m_items.assign(100000, "");
+    std::istringstream in(Ecrit(l), std::ios::binary);
+    allocations_essai::RefusAuDela refus(1024 * 1024);
+    CListeChaines relue;
+    bool ok = true;
+    EXPECT_NO_THROW(ok = relue.Lire(in));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(in.fail());
 }
 
 TEST(ListeChaines, SauvegarderPuisCharger)

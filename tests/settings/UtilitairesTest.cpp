@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/AllocationsEssai.h"
 #include "tests/common/RepertoireTemporaire.h"
 
 #include <sstream>
@@ -143,6 +144,59 @@ TEST(ChaineBinaire, FluxVideEnFinDeFichier)
     EXPECT_EQ(LireChaineBinaire(in), "");
     EXPECT_TRUE(in.eof());
     EXPECT_TRUE(in.fail());
+}
+
+// Long strings: sized as their bytes arrive, so that a count costs no more than the stream holds.
+TEST(ChaineBinaire, LongueChaineEtCompteAbime)
+{
+    const std::string longue(70000, 'q');
+    const std::string compte70000 = B("\x70\x11\x01\x00", 4);
+    const struct { const char* nom; std::string octets; std::string attendu; bool echoue; } cas[] = {
+        {"entiere", compte70000 + longue + "suite", longue, false},
+        {"coupee d'un octet", compte70000 + longue.substr(1), "", true},
+        {"compte de 16 Mio - 1, trois octets", B("\xFF\xFF\xFF\x00" "abc", 7), "", true},
+        {"compte de 16 Mio, trois octets", B("\x00\x00\x00\x01" "abc", 7), "", true},
+    };
+    for (const auto& c : cas) {
+        std::istringstream in(c.octets, std::ios::binary);
+        std::string lue;
+        const size_t pic = allocations_essai::PicPendant([&] { lue = LireChaineBinaire(in); });
+        EXPECT_TRUE(lue == c.attendu) << c.nom << ": " << lue.size() << " bytes";
+        EXPECT_EQ(in.fail(), c.echoue) << c.nom;
+        EXPECT_LT(pic, 3 * c.octets.size() + 256 * 1024) << c.nom;
+    }
+}
+
+TEST(ChaineBinaire, LaMemoireQuiManqueFaitEchouerLaLecture)
+{
+    const std::string deuxMio(2 * 1024 * 1024, 'z');
+    std::string octets = B("\x00\x00\x20\x00", 4) + deuxMio;
+    std::istringstream in(octets, std::ios::binary);
+    allocations_essai::RefusAuDela refus(1024 * 1024);
+    std::string lue = "avant";
+    EXPECT_NO_THROW(lue = LireChaineBinaire(in));
+    EXPECT_EQ(lue, "");
+    EXPECT_TRUE(in.fail());
+}
+
+TEST(OctetsRestants, FluxConnusEtInconnus)
+{
+    std::istringstream in(std::string(10, 'a'), std::ios::binary);
+    EXPECT_EQ(OctetsRestants(in), 10);
+    in.ignore(3);
+    EXPECT_EQ(OctetsRestants(in), 7);
+    EXPECT_TRUE(in.good());
+    EXPECT_EQ(in.tellg(), std::streampos(3));
+    in.ignore(20);
+    EXPECT_EQ(OctetsRestants(in), -1);  // at the end: no longer good
+    EXPECT_TRUE(in.eof());
+
+    RepertoireTemporaire rep;
+    EcrireFichierEntier(rep.Fichier("f.bin"), "0123456789");
+    std::ifstream f(rep.Fichier("f.bin"), std::ios::binary);
+    EXPECT_EQ(f.get(), '0');
+    EXPECT_EQ(OctetsRestants(f), 9);
+    EXPECT_EQ(f.get(), '1');
 }
 
 TEST(RetirerAccents, Cas)
