@@ -99,14 +99,65 @@ std::string CommandeRegedit(const std::string& chemin)
     return commande;
 }
 
-bool LancerRegedit(std::string chemin)
+namespace {
+
+std::string RepertoireWow64Systeme()
 {
-    // The editor of the Windows directory, never one found in the current directory.
+    char repertoire[MAX_PATH];
+    const UINT longueur = GetSystemWow64DirectoryA(repertoire, MAX_PATH);
+    if (longueur == 0 || longueur >= MAX_PATH)
+        return std::string();
+    return std::string(repertoire, longueur);
+}
+
+SourceRepertoireWow64 g_sourceWow64 = &RepertoireWow64Systeme;
+
+// Waits for the process to end, at most DelaiRegeditMs, answering the messages that other
+// threads and programs send to this thread's windows meanwhile (posted ones stay queued).
+void AttendreFin(HANDLE processus)
+{
+    const DWORD debut = GetTickCount();
+    for (;;) {
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const DWORD ecoule = GetTickCount() - debut;
+        if (ecoule >= DelaiRegeditMs)
+            return;
+        const DWORD r = MsgWaitForMultipleObjects(1, &processus, FALSE, DelaiRegeditMs - ecoule, QS_SENDMESSAGE);
+        if (r != WAIT_OBJECT_0 + 1)
+            return;
+    }
+}
+
+} // namespace
+
+SourceRepertoireWow64 FixerSourceRepertoireWow64(SourceRepertoireWow64 source)
+{
+    const SourceRepertoireWow64 ancienne = g_sourceWow64;
+    g_sourceWow64 = source ? source : &RepertoireWow64Systeme;
+    return ancienne;
+}
+
+std::string CheminRegedit()
+{
+    // On 64-bit Windows the editor of the Windows folder is the 64-bit one: it would write the
+    // file's machine values into the view that this 32-bit program does not read.
+    const std::string wow64 = g_sourceWow64();
+    if (!wow64.empty())
+        return wow64 + "\\regedit.exe";
     char repertoire[MAX_PATH];
     const UINT longueur = GetWindowsDirectoryA(repertoire, MAX_PATH);
     if (longueur == 0 || longueur >= MAX_PATH)
+        return std::string();
+    return std::string(repertoire, longueur) + "\\regedit.exe";
+}
+
+bool LancerRegedit(std::string chemin)
+{
+    // Always by full path, never one found in the current directory.
+    const std::string programme = CheminRegedit();
+    if (programme.empty())
         return true;
-    const std::string programme = std::string(repertoire) + "\\regedit.exe";
 
     const std::string commande = CommandeRegedit(chemin);
     std::vector<char> ligne(commande.begin(), commande.end());
@@ -120,11 +171,19 @@ bool LancerRegedit(std::string chemin)
     if (CreateProcessA(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        nullptr, &demarrage, &processus)) {
         // The saved values go back only once the editor has applied the file.
-        WaitForSingleObject(processus.hProcess, DelaiRegeditMs);
+        AttendreFin(processus.hProcess);
         CloseHandle(processus.hThread);
         CloseHandle(processus.hProcess);
     }
     return true;
+}
+
+void CParametresRegistre::RouvrirCleStandard()
+{
+    // The file may have deleted and re-created the key: a handle opened before would then
+    // write nowhere.
+    delete m_pCleStandard;
+    m_pCleStandard = new CCleRegistreWin32(m_cheminCleProduit, true);
 }
 
 bool CParametresRegistre::ImporterFichierRegistres()
@@ -152,12 +211,14 @@ bool CParametresRegistre::ImporterFichierRegistres()
         for (const std::string& nom : noms.m_items)
             valeurs.m_items.push_back(m_pCleStandard->LireChaine(nom));
         resultat = LancerRegedit(chemin);
+        RouvrirCleStandard();
         for (size_t i = 0; i < noms.m_items.size(); ++i)
             m_pCleStandard->EcrireChaine(noms.m_items[i], valeurs.m_items[i]);
     } else {
         for (const std::string& nom : noms.m_items)
             valeurs.m_items.push_back(m_pCleStandard->LireBooleen(nom) ? "1" : "0");
         resultat = LancerRegedit(chemin);
+        RouvrirCleStandard();
         for (size_t i = 0; i < noms.m_items.size(); ++i)
             m_pCleStandard->EcrireBooleen(noms.m_items[i], valeurs.m_items[i] == "1");
     }

@@ -99,6 +99,8 @@ public:
     virtual std::string RetirerBarresFinales(std::string chemin) const;
 
 private:
+    // Opens the product key afresh by its path.
+    void RouvrirCleStandard();
     std::string RepertoireGroupeDabord(const std::string& nom) const;
     std::string CheminFichierBase(const std::string& nomFichier) const;
 

@@ -74,16 +74,19 @@ TEST_F(Importation, LancerRegeditAppliqueLeFichier)
     EXPECT_TRUE(LancerRegedit(p + ".absent"));
 }
 
-TEST_F(Importation, LEditeurDuRepertoireCourantNEstPasLance)
+// The stand-in registry editor, built beside the test program.
+std::string FauxRegedit()
 {
     char programme[MAX_PATH];
     const DWORD n = GetModuleFileNameA(nullptr, programme, MAX_PATH);
-    ASSERT_GT(n, 0u);
-    std::string faux(programme, n);
-    faux = faux.substr(0, faux.rfind('\\') + 1) + "faux_regedit.exe";
+    const std::string chemin(programme, n);
+    return chemin.substr(0, chemin.rfind('\\') + 1) + "faux_regedit.exe";
+}
 
+TEST_F(Importation, LEditeurDuRepertoireCourantNEstPasLance)
+{
     RepertoireTemporaire courant;
-    ASSERT_TRUE(CopyFileA(faux.c_str(), courant.Fichier("regedit.exe").c_str(), TRUE));
+    ASSERT_TRUE(CopyFileA(FauxRegedit().c_str(), courant.Fichier("regedit.exe").c_str(), TRUE));
     char ancien[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, ancien);
     ASSERT_TRUE(SetCurrentDirectoryA(courant.Chemin().c_str()));
@@ -94,6 +97,136 @@ TEST_F(Importation, LEditeurDuRepertoireCourantNEstPasLance)
 
     EXPECT_EQ(LireBrut(HKCU, Produit, "RepBase"), Texte("C:\\Fichier"));
     EXPECT_FALSE(LireBrut(HKCU, "SOFTWARE\\ABV\\FauxRegedit", "Lance").existe);
+}
+
+// A WOW64 folder holding the stand-in editor as "regedit.exe", answered to the import in place
+// of the system's for the fixture's life.
+class DossierWow64 {
+public:
+    DossierWow64()
+    {
+        s_chemin = m_dossier.Chemin();
+        EXPECT_TRUE(CopyFileA(FauxRegedit().c_str(), m_dossier.Fichier("regedit.exe").c_str(), TRUE));
+        m_ancienne = FixerSourceRepertoireWow64([] { return s_chemin; });
+    }
+    ~DossierWow64() { FixerSourceRepertoireWow64(m_ancienne); }
+    std::string Chemin() const { return m_dossier.Chemin(); }
+
+private:
+    static inline std::string s_chemin;
+    RepertoireTemporaire m_dossier;
+    SourceRepertoireWow64 m_ancienne;
+};
+
+std::string RepertoireWindows()
+{
+    char r[MAX_PATH];
+    const UINT n = GetWindowsDirectoryA(r, MAX_PATH);
+    return std::string(r, n);
+}
+
+TEST_F(Importation, LEditeurDuDossierWow64EstPrefereACeluiDeWindows)
+{
+    const FichierRegistre fichier(EnteteUtilisateur + "\"RepBase\"=\"C:\\\\Fichier\"\r\n");
+    {
+        const DossierWow64 wow64;
+        EXPECT_EQ(CheminRegedit(), wow64.Chemin() + "\\regedit.exe");
+        EXPECT_TRUE(LancerRegedit(fichier.Chemin()));
+        EXPECT_EQ(LireBrut(HKCU, "SOFTWARE\\ABV\\FauxRegedit", "Ligne"),
+                  Texte("regedit.exe -s \"" + fichier.Chemin() + "\""));
+        EXPECT_FALSE(LireBrut(HKCU, Produit, "RepBase").existe);
+    }
+    // A system without a WOW64 folder: the editor of the Windows folder.
+    const SourceRepertoireWow64 ancienne = FixerSourceRepertoireWow64([] { return std::string(); });
+    EXPECT_EQ(CheminRegedit(), RepertoireWindows() + "\\regedit.exe");
+    FixerSourceRepertoireWow64(ancienne);
+}
+
+LRESULT CALLBACK ProcedureEssai(HWND h, UINT message, WPARAM w, LPARAM l)
+{
+    return message == WM_APP ? 42 : DefWindowProcA(h, message, w, l);
+}
+
+struct EnvoiAttente {
+    HWND fenetre;
+    HANDLE fin;
+    LRESULT envoye;
+    DWORD_PTR reponse;
+};
+
+DWORD WINAPI Envoyer(void* p)
+{
+    auto* e = static_cast<EnvoiAttente*>(p);
+    e->envoye = SendMessageTimeoutA(e->fenetre, WM_APP, 0, 0, SMTO_NORMAL, 5000, &e->reponse);
+    SetEvent(e->fin);  // the stand-in editor ends now
+    return 0;
+}
+
+TEST_F(Importation, LesMessagesEnvoyesSontTraitesPendantLAttente)
+{
+    const FichierRegistre fichier(EnteteUtilisateur + "\"RepBase\"=\"C:\\\\Fichier\"\r\n");
+    const DossierWow64 wow64;
+    WNDCLASSA classe = {};
+    classe.lpfnWndProc = &ProcedureEssai;
+    classe.hInstance = GetModuleHandleA(nullptr);
+    classe.lpszClassName = "EssaiAttenteRegedit";
+    RegisterClassA(&classe);
+    EnvoiAttente envoi = {};
+    envoi.fenetre = CreateWindowA(classe.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  classe.hInstance, nullptr);
+    ASSERT_NE(envoi.fenetre, nullptr);
+    // While the event exists, the stand-in editor runs until another thread's message is answered.
+    envoi.fin = CreateEventA(nullptr, TRUE, FALSE, "FauxRegeditFin");
+    ASSERT_NE(envoi.fin, nullptr);
+    HANDLE fil = CreateThread(nullptr, 0, &Envoyer, &envoi, 0, nullptr);
+
+    EXPECT_TRUE(LancerRegedit(fichier.Chemin()));
+    WaitForSingleObject(fil, INFINITE);
+    CloseHandle(fil);
+    CloseHandle(envoi.fin);
+    DestroyWindow(envoi.fenetre);
+
+    EXPECT_TRUE(LireBrut(HKCU, "SOFTWARE\\ABV\\FauxRegedit", "Lance").existe);
+    EXPECT_NE(envoi.envoye, 0) << "the message was not answered while the editor ran";
+    EXPECT_EQ(envoi.reponse, 42u);
+}
+
+TEST_F(Importation, UnFichierQuiRecreeLaCleRendQuandMemeSesValeursALUtilisateur)
+{
+    // The file deletes the product's key and makes it again with its own values.
+    const std::string corps = "[-HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0]\r\n\r\n" + EnteteUtilisateur +
+                              "\"OptSons\"=dword:00000001\r\n"
+                              "\"RepBase\"=\"C:\\\\Fichier\"\r\n"
+                              "\"RepSons\"=\"C:\\\\Sons\"\r\n";
+    struct Cas {
+        bool outilEnseignant;
+        ValeurBrute optSons, repBase;
+    };
+    const Cas cas[] = {
+        // The options are protected: OptSons is the user's, RepBase the file's.
+        {false, Nombre(0), Texte("C:\\Fichier")},
+        // The paths are protected: RepBase is the user's, OptSons the file's.
+        {true, Nombre(1), Texte("C:\\Utilisateur")},
+    };
+    for (const Cas& c : cas) {
+        Nettoyer();
+        const FichierRegistre fichier(corps);
+        EcrireTexte(HKCU, Produit, "CheminAccesFichierRegistres", fichier.Chemin());
+        EcrireNombre(HKCU, Produit, "OutilEnseignantDisponible", c.outilEnseignant ? 1 : 0);
+        EcrireNombre(HKCU, Produit, "OptSons", 0);
+        EcrireTexte(HKCU, Produit, "RepBase", "C:\\Utilisateur");
+        {
+            CParametresRegistre p("");
+            EXPECT_TRUE(p.ImporterFichierRegistres());
+            // The object reads the key as it is now.
+            EXPECT_EQ(p.LireValeurChaine("RepSons"), "C:\\Sons") << c.outilEnseignant;
+        }
+        EXPECT_EQ(LireBrut(HKCU, Produit, "OptSons"), c.optSons) << c.outilEnseignant;
+        EXPECT_EQ(LireBrut(HKCU, Produit, "RepBase"), c.repBase) << c.outilEnseignant;
+        EXPECT_EQ(LireBrut(HKCU, Produit, "RepSons"), Texte("C:\\Sons")) << c.outilEnseignant;
+        // Deleted by the file, and not protected by the path list.
+        EXPECT_FALSE(LireBrut(HKCU, Produit, "OutilEnseignantDisponible").existe) << c.outilEnseignant;
+    }
 }
 
 TEST_F(Importation, SansFichierNommeRienNeSeFait)

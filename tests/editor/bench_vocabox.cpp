@@ -1,0 +1,729 @@
+// Costs of vocabox at scale, each beside a floor measured in the same run: a program that does
+// only the unavoidable work on the same fixture (made here with the project's own code).
+//   main dialog filled with 1,000 (and, with --10000, 10,000) course models;
+//   a 100,000-word bank opened, one word inserted, 1,000 and 10,000 selected words deleted;
+//   1,000,000 French words and 1,000,000 long words saved.
+// The real dialogs run modally, driven by a thread timer as the tests drive them.
+// Usage: bench_vocabox [--10000] [CASE ...]   CASE: liste1000 liste10000 ouvrir inserer
+//        supprimer enregistrer (all but liste10000 when none is named)
+// The product's registry values of the current user are set for the run and put back after it.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "classlib/BoiteMessage.h"
+#include "editor/DlgBanqueMots.h"
+#include "editor/DlgBanquesCours.h"
+#include "editor/EnregistrementBanque.h"
+#include "editor/ModeleCours.h"
+#include "editor/Ressources.h"
+#include "tests/common/RepertoireTemporaire.h"
+
+namespace {
+
+const char CheminProduit[] = "SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+
+// ---------------------------------------------------------------- time
+
+double Maintenant()
+{
+    static LARGE_INTEGER f = [] {
+        LARGE_INTEGER q;
+        QueryPerformanceFrequency(&q);
+        return q;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return double(t.QuadPart) / double(f.QuadPart);
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Median of up to `fois` runs of an action that answers its own duration in seconds; no new
+// run starts once the runs have taken `budget` seconds.
+double Mesurer(int fois, const std::function<double()>& action, double budget = 15)
+{
+    std::vector<double> t;
+    double total = 0;
+    for (int i = 0; i < fois && total < budget; ++i) {
+        t.push_back(action());
+        total += t.back();
+    }
+    return Mediane(t);
+}
+
+std::string Duree(double s)
+{
+    char t[32];
+    if (s >= 1)
+        std::snprintf(t, sizeof t, "%.2f s", s);
+    else if (s >= 1e-3)
+        std::snprintf(t, sizeof t, "%.2f ms", s * 1e3);
+    else
+        std::snprintf(t, sizeof t, "%.1f us", s * 1e6);
+    return t;
+}
+
+void Ligne(const char* cas, double reel, double plancher)
+{
+    std::printf("%-44s %12s   floor %12s   ratio %6.1f\n", cas, Duree(reel).c_str(), Duree(plancher).c_str(),
+                reel / plancher);
+    std::fflush(stdout);
+}
+
+int g_erreurs = 0;
+
+void Erreur(const std::string& texte)
+{
+    std::fprintf(stderr, "bench_vocabox: %s\n", texte.c_str());
+    ++g_erreurs;
+}
+
+// ---------------------------------------------------------------- registry
+
+// The values this run sets, put back as they were at the end.
+class ValeursSauvees {
+public:
+    ValeursSauvees()
+    {
+        for (const char* nom : Noms) {
+            Valeur v{nom, false, {}};
+            HKEY cle;
+            if (RegOpenKeyExA(HKEY_CURRENT_USER, CheminProduit, 0, KEY_READ, &cle) == ERROR_SUCCESS) {
+                char t[4096];
+                DWORD taille = sizeof t, type = 0;
+                if (RegQueryValueExA(cle, nom, nullptr, &type, reinterpret_cast<BYTE*>(t), &taille) == ERROR_SUCCESS &&
+                    type == REG_SZ) {
+                    v.existe = true;
+                    v.texte.assign(t, taille && t[taille - 1] == 0 ? taille - 1 : taille);
+                }
+                RegCloseKey(cle);
+            }
+            m_valeurs.push_back(v);
+        }
+        // No registry file is imported while the dialogs open.
+        Effacer("CheminAccesFichierRegistres");
+    }
+    ~ValeursSauvees()
+    {
+        for (const Valeur& v : m_valeurs) {
+            if (v.existe)
+                Ecrire(v.nom, v.texte);
+            else
+                Effacer(v.nom);
+        }
+    }
+    static void Ecrire(const char* nom, const std::string& texte)
+    {
+        HKEY cle;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, CheminProduit, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, nullptr) !=
+            ERROR_SUCCESS)
+            return;
+        RegSetValueExA(cle, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(texte.c_str()),
+                       static_cast<DWORD>(texte.size() + 1));
+        RegCloseKey(cle);
+    }
+    static void Effacer(const char* nom)
+    {
+        HKEY cle;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, CheminProduit, 0, KEY_ALL_ACCESS, &cle) != ERROR_SUCCESS)
+            return;
+        RegDeleteValueA(cle, nom);
+        RegCloseKey(cle);
+    }
+
+private:
+    static constexpr const char* Noms[] = {"RepUsagers", "RepModeles",   "RepBanqueMots",
+                                           "BanqueMots", "RepBase",      "NomFichierDL",
+                                           "CheminAccesFichierRegistres"};
+    struct Valeur {
+        const char* nom;
+        bool existe;
+        std::string texte;
+    };
+    std::vector<Valeur> m_valeurs;
+};
+
+// ---------------------------------------------------------------- driving a modal dialog
+
+// Steps run one per tick of a thread timer while the dialog's modal loop runs; message boxes
+// are answered from a queue.
+std::deque<std::function<void()>> g_etapes;
+std::deque<int> g_reponses;
+bool g_dansEtape = false;
+
+void CALLBACK Tic(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_dansEtape || g_etapes.empty())
+        return;
+    auto etape = std::move(g_etapes.front());
+    g_etapes.pop_front();
+    g_dansEtape = true;
+    etape();
+    g_dansEtape = false;
+}
+
+// Runs the modal dialog with the steps; answers the time from the call to the first step.
+template <typename Dialogue>
+double Executer(Dialogue& dialogue, std::vector<std::function<void()>> etapes)
+{
+    double debut = 0, premier = 0;
+    g_etapes.clear();
+    g_etapes.push_back([&] { premier = Maintenant(); });
+    for (auto& e : etapes)
+        g_etapes.push_back(std::move(e));
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &Tic);
+    debut = Maintenant();
+    dialogue.DoModal();
+    KillTimer(nullptr, minuterie);
+    if (!g_etapes.empty())
+        Erreur("a dialog closed before its last step");
+    g_etapes.clear();
+    return premier - debut;
+}
+
+struct Recherche {
+    int id;
+    HWND h;
+};
+
+BOOL CALLBACK Chercher(HWND h, LPARAM l)
+{
+    auto* r = reinterpret_cast<Recherche*>(l);
+    if (GetDlgItem(h, r->id)) {
+        r->h = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND DialogueDuFil(int idControle)
+{
+    Recherche r{idControle, nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), &Chercher, reinterpret_cast<LPARAM>(&r));
+    return r.h;
+}
+
+// A control's click, as its notification reaches the dialog.
+void Commande(HWND dialogue, int id)
+{
+    SendMessageA(dialogue, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialogue, id)));
+}
+
+int Nombre(HWND liste)
+{
+    return static_cast<int>(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+}
+
+// The floors' dialogs: the program's own templates, with a procedure that does nothing.
+INT_PTR CALLBACK ProcedureVide(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+HWND CreerModele(int idModele)
+{
+    return CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(idModele), nullptr, &ProcedureVide, 0);
+}
+
+void Vider()
+{
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+}
+
+std::string LireTout(const std::string& chemin)
+{
+    std::string s;
+    FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (!f)
+        return s;
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    s.resize(static_cast<size_t>(n > 0 ? n : 0));
+    if (!s.empty() && std::fread(&s[0], 1, s.size(), f) != s.size())
+        s.clear();
+    std::fclose(f);
+    return s;
+}
+
+bool MemesOctets(const std::string& a, const std::string& b)
+{
+    FILE* fa = std::fopen(a.c_str(), "rb");
+    FILE* fb = std::fopen(b.c_str(), "rb");
+    bool memes = fa && fb;
+    std::vector<char> ta(1 << 20), tb(1 << 20);
+    while (memes) {
+        const size_t na = std::fread(ta.data(), 1, ta.size(), fa);
+        const size_t nb = std::fread(tb.data(), 1, tb.size(), fb);
+        if (na != nb || std::memcmp(ta.data(), tb.data(), na) != 0)
+            memes = false;
+        if (na == 0)
+            break;
+    }
+    if (fa)
+        std::fclose(fa);
+    if (fb)
+        std::fclose(fb);
+    return memes;
+}
+
+// ---------------------------------------------------------------- words
+
+// Distinct French-looking words: three consonant-vowel syllables (the number in base 150),
+// then an ending picked from the number.
+std::string MotFrancais(unsigned n)
+{
+    static const char consonnes[] = "bcdfglmnprstvzj";
+    static const char voyelles[] = "aeiouy\xE9\xE8\xEA\xE0";
+    static const char* const fins[] = {"", "s", "e", "er", "ent", "\xE9", "x", "on", "ille", "\xE7" "a"};
+    std::string mot;
+    unsigned v = n;
+    for (int s = 0; s < 3; ++s) {
+        const unsigned syllabe = v % 150;
+        v /= 150;
+        mot += consonnes[syllabe / 10];
+        mot += voyelles[syllabe % 10];
+    }
+    mot += fins[(n * 7 + n / 13) % 10];
+    return mot;
+}
+
+std::vector<std::string> MotsFrancais(unsigned nombre, unsigned decalage = 0)
+{
+    std::vector<std::string> mots;
+    mots.reserve(nombre);
+    for (unsigned i = 0; i < nombre; ++i)
+        mots.push_back(MotFrancais(i + decalage));
+    return mots;
+}
+
+// Words of 64 to 128 bytes over the 223 bytes 0x21 to 0xFF.
+std::vector<std::string> MotsLongs(unsigned nombre)
+{
+    std::vector<std::string> mots;
+    mots.reserve(nombre);
+    unsigned graine = 12345;
+    auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    for (unsigned i = 0; i < nombre; ++i) {
+        std::string mot(64 + suivant() % 65, ' ');
+        for (char& c : mot)
+            c = static_cast<char>(0x21 + suivant() % 223);
+        mots.push_back(std::move(mot));
+    }
+    return mots;
+}
+
+// ---------------------------------------------------------------- main dialog
+
+struct Modeles {
+    std::string dossier;
+    std::map<std::string, std::string> ligneDuFichier;  // file name -> its line ("" when not listed)
+};
+
+// Models "Cours 00001" ...; they share 50 banks, and every tenth names a bank that does not exist.
+Modeles FaireModeles(const std::string& dossier, const std::string& banques, int nombre)
+{
+    Modeles m{dossier, {}};
+    CreateDirectoryA(dossier.c_str(), nullptr);
+    for (int b = 0; b < 50; ++b) {
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "banque%02d", b);
+        const std::string base = banques + "\\" + nom;
+        if (GetFileAttributesA((base + ".dlm").c_str()) == INVALID_FILE_ATTRIBUTES &&
+            !EnregistrerBanque(base, MotsFrancais(20, unsigned(b) * 20)).empty())
+            Erreur("cannot write the bank " + base);
+    }
+    for (int i = 1; i <= nombre; ++i) {
+        char titre[32], banque[16];
+        std::snprintf(titre, sizeof titre, "Cours %05d", i);
+        if (i % 10 == 0)
+            std::snprintf(banque, sizeof banque, "absente%02d", i % 50);
+        else
+            std::snprintf(banque, sizeof banque, "banque%02d", i % 50);
+        CModeleCours modele;
+        modele.FixerTitre(titre);
+        modele.FixerNomBanqueMots(banque);
+        const std::string fichier = modele.RetourneNomFichier() + ".dms";
+        if (!modele.Sauvegarder(dossier + "\\" + fichier))
+            Erreur("cannot write the model " + fichier);
+        m.ligneDuFichier[fichier] = i % 10 == 0 ? "" : std::string(banque) + "[" + titre + "]";
+    }
+    return m;
+}
+
+// Floor: one pass over the folder, each model file read whole, its bank's word list looked up,
+// its line (known from the fixture: no model parser) added to the program's own list with the
+// redraw held, then the dialog shown and painted.
+double PlancherListe(const Modeles& m, const std::string& banques, int& lignes)
+{
+    const double debut = Maintenant();
+    HWND dlg = CreerModele(IDD_BANQUES_COURS);
+    HWND liste = GetDlgItem(dlg, IDC_LISTE_BANQUES);
+    SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
+    WIN32_FIND_DATAA d;
+    HANDLE h = FindFirstFileA((m.dossier + "\\*.dms").c_str(), &d);
+    size_t octets = 0;
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            octets += LireTout(m.dossier + "\\" + d.cFileName).size();
+            const auto it = m.ligneDuFichier.find(d.cFileName);
+            if (it == m.ligneDuFichier.end() || it->second.empty())
+                continue;
+            const std::string banque = it->second.substr(0, it->second.find('['));
+            if (GetFileAttributesA((banques + "\\" + banque + ".dlm").c_str()) != INVALID_FILE_ATTRIBUTES)
+                SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(it->second.c_str()));
+        } while (FindNextFileA(h, &d));
+        FindClose(h);
+    }
+    SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("dlbm1[Standard]"));
+    SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(liste, nullptr, TRUE);
+    ShowWindow(dlg, SW_SHOW);
+    UpdateWindow(dlg);
+    const double fin = Maintenant();
+    lignes = Nombre(liste);
+    if (octets == 0)
+        Erreur("the floor read no model");
+    DestroyWindow(dlg);
+    Vider();
+    return fin - debut;
+}
+
+void CasListe(const std::string& racine, const std::string& banques, int nombre)
+{
+    const Modeles m = FaireModeles(racine + "\\Modeles" + std::to_string(nombre), banques, nombre);
+    ValeursSauvees::Ecrire("RepModeles", m.dossier);
+    int lignesPlancher = 0, lignesReelles = -1;
+    const double plancher = Mesurer(3, [&] { return PlancherListe(m, banques, lignesPlancher); });
+    const double reel = Mesurer(3, [&] {
+        CDlgBanquesCours dialogue(nullptr);
+        return Executer(dialogue, {[&] {
+                            const HWND dlg = DialogueDuFil(IDC_LISTE_BANQUES);
+                            lignesReelles = Nombre(GetDlgItem(dlg, IDC_LISTE_BANQUES));
+                            EndDialog(dlg, 0);
+                        }});
+    });
+    if (lignesReelles != lignesPlancher)
+        Erreur("the main dialog lists " + std::to_string(lignesReelles) + " lines, the floor " +
+               std::to_string(lignesPlancher));
+    const std::string cas = "main dialog filled, " + std::to_string(nombre) + " models";
+    Ligne(cas.c_str(), reel, plancher);
+}
+
+// ---------------------------------------------------------------- word-bank dialog
+
+const unsigned MotsBanque = 100000;
+
+// Floor of the opening: the word list read whole and split, then added to the program's own
+// list with storage reserved and the redraw held, then the dialog shown and painted.
+double PlancherOuverture(const std::string& dlm, int& lignes)
+{
+    const double debut = Maintenant();
+    HWND dlg = CreerModele(IDD_BANQUE_MOTS);
+    HWND liste = GetDlgItem(dlg, IDC_LISTE_MOTS);
+    const std::string texte = LireTout(dlm);
+    std::vector<std::string> mots;
+    mots.reserve(MotsBanque);
+    size_t i = 0;
+    while (i < texte.size()) {
+        size_t fin = texte.find('\n', i);
+        if (fin == std::string::npos)
+            fin = texte.size();
+        size_t n = fin - i;
+        if (n && texte[i + n - 1] == '\r')
+            --n;
+        mots.emplace_back(texte, i, n);
+        i = fin + 1;
+    }
+    SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(liste, LB_INITSTORAGE, mots.size(), texte.size());
+    for (const std::string& mot : mots)
+        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(mot.c_str()));
+    SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(liste, nullptr, TRUE);
+    ShowWindow(dlg, SW_SHOW);
+    UpdateWindow(dlg);
+    const double fin = Maintenant();
+    lignes = Nombre(liste);
+    DestroyWindow(dlg);
+    Vider();
+    return fin - debut;
+}
+
+// Selects n lines spread over the list, nothing else.
+void ChoisirEparpilles(HWND liste, int n)
+{
+    SendMessageA(liste, LB_SETSEL, FALSE, -1);
+    const int total = Nombre(liste);
+    for (int k = 0; k < n; ++k)
+        SendMessageA(liste, LB_SETSEL, TRUE, static_cast<LPARAM>((long long)k * total / n));
+}
+
+void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool supprimer)
+{
+    const std::string base = banques + "\\mots100k";
+    if (!EnregistrerBanque(base, MotsFrancais(MotsBanque)).empty()) {
+        Erreur("cannot write the bank " + base);
+        return;
+    }
+
+    // The dialog opened a few times, the floor as many; the last opening also inserts and deletes.
+    const int ouvertures = ouvrir ? 3 : 1;
+    std::vector<double> reels, planchers;
+    int lignesPlancher = 0, lignesReelles = -1;
+    std::vector<double> insertions, planchersInsertion;
+    double suppression[2] = {0, 0}, plancherSuppression[2] = {0, 0};
+    const int aSupprimer[2] = {1000, 10000};
+    for (int o = 0; o < ouvertures; ++o) {
+        if (ouvrir)
+            planchers.push_back(PlancherOuverture(base + ".dlm", lignesPlancher));
+        const bool derniere = o == ouvertures - 1;
+        std::vector<std::function<void()>> etapes;
+        etapes.push_back([&, derniere] {
+            const HWND dlg = DialogueDuFil(IDC_LISTE_MOTS);
+            const HWND liste = GetDlgItem(dlg, IDC_LISTE_MOTS);
+            const HWND saisie = GetDlgItem(dlg, IDC_SAISIE_MOT);
+            lignesReelles = Nombre(liste);
+            if (derniere && inserer) {
+                // New words, alternately through the dialog and through the floor: one
+                // LB_FINDSTRINGEXACT and one LB_ADDSTRING on the same list.
+                for (unsigned k = 0; k < 15; ++k) {
+                    const std::string mot = MotFrancais(MotsBanque + 2 * k) + "q";
+                    double t0 = Maintenant();
+                    SetWindowTextA(saisie, mot.c_str());
+                    Commande(dlg, IDC_INSERER);
+                    UpdateWindow(liste);
+                    insertions.push_back(Maintenant() - t0);
+
+                    const std::string autre = MotFrancais(MotsBanque + 2 * k + 1) + "q";
+                    t0 = Maintenant();
+                    if (SendMessageA(liste, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(autre.c_str())) == LB_ERR)
+                        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(autre.c_str()));
+                    UpdateWindow(liste);
+                    planchersInsertion.push_back(Maintenant() - t0);
+                }
+            }
+            if (derniere && supprimer) {
+                for (int s = 0; s < 2; ++s) {
+                    // Floor: the same number of lines deleted with the redraw held.
+                    ChoisirEparpilles(liste, aSupprimer[s]);
+                    UpdateWindow(liste);
+                    double t0 = Maintenant();
+                    const int n = static_cast<int>(SendMessageA(liste, LB_GETSELCOUNT, 0, 0));
+                    std::vector<int> choisis(static_cast<size_t>(n));
+                    SendMessageA(liste, LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(choisis.data()));
+                    SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
+                    for (int k = n - 1; k >= 0; --k)
+                        SendMessageA(liste, LB_DELETESTRING, static_cast<WPARAM>(choisis[static_cast<size_t>(k)]), 0);
+                    SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
+                    InvalidateRect(liste, nullptr, TRUE);
+                    UpdateWindow(liste);
+                    plancherSuppression[s] = Maintenant() - t0;
+
+                    ChoisirEparpilles(liste, aSupprimer[s]);
+                    UpdateWindow(liste);
+                    const int avant = Nombre(liste);
+                    g_reponses.push_back(IDYES);
+                    t0 = Maintenant();
+                    Commande(dlg, IDC_SUPPRIMER);
+                    UpdateWindow(liste);
+                    suppression[s] = Maintenant() - t0;
+                    if (Nombre(liste) != avant - aSupprimer[s])
+                        Erreur("the dialog deleted " + std::to_string(avant - Nombre(liste)) + " lines, not " +
+                               std::to_string(aSupprimer[s]));
+                }
+            }
+            g_reponses.push_back(IDNO);  // not saved
+            Commande(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "mots100k");
+        reels.push_back(Executer(dialogue, std::move(etapes)));
+        g_reponses.clear();
+    }
+    if (lignesReelles != int(MotsBanque) || (ouvrir && lignesPlancher != int(MotsBanque)))
+        Erreur("the bank opened with " + std::to_string(lignesReelles) + " lines, the floor with " +
+               std::to_string(lignesPlancher));
+    if (ouvrir)
+        Ligne("open a 100,000-word bank", Mediane(reels), Mediane(planchers));
+    if (inserer)
+        Ligne("insert one word, 100,000-word bank", Mediane(insertions), Mediane(planchersInsertion));
+    if (supprimer) {
+        Ligne("delete 1,000 selected words (100,000)", suppression[0], plancherSuppression[0]);
+        Ligne("delete 10,000 selected words (99,000)", suppression[1], plancherSuppression[1]);
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool Ecrire(const std::string& chemin, const void* octets, size_t n)
+{
+    FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(octets, 1, n, f) == n;
+    return std::fclose(f) == 0 && ok;
+}
+
+// Floor: the three files' bytes computed with plain tables and written with fwrite.
+double PlancherEnregistrement(const std::string& base, const std::vector<std::string>& mots)
+{
+    const double debut = Maintenant();
+    size_t taille = 0;
+    for (const std::string& mot : mots)
+        taille += mot.size() + 2;
+    std::string liste;
+    liste.reserve(taille);
+    bool vu[256] = {};
+    for (const std::string& mot : mots) {
+        liste += mot;
+        liste += "\r\n";
+        for (unsigned char c : mot)
+            vu[c] = true;
+    }
+    vu['\n'] = false;
+    // The alphabet in signed byte order, with each letter's position.
+    std::string alphabet(4, '\0');
+    int position[256] = {};
+    for (int s = -128; s < 128; ++s) {
+        const unsigned char c = static_cast<unsigned char>(s);
+        if (vu[c]) {
+            alphabet += static_cast<char>(c);
+            position[c] = static_cast<int>(alphabet.size() - 4);
+        }
+    }
+    const uint32_t n = static_cast<uint32_t>(alphabet.size() - 4);
+    for (int k = 0; k < 4; ++k)
+        alphabet[size_t(k)] = static_cast<char>((n >> (8 * k)) & 0xFF);
+    const size_t parMot = (n + 7) / 8;
+    std::vector<unsigned char> index(mots.size() * parMot, 0);
+    for (size_t i = 0; i < mots.size(); ++i) {
+        unsigned char* masque = index.data() + i * parMot;
+        for (unsigned char c : mots[i]) {
+            const int p = position[c] - 1;
+            if (p >= 0)
+                masque[p / 8] |= static_cast<unsigned char>(1u << (p % 8));
+        }
+    }
+    const bool ok = Ecrire(base + ".dlm", liste.data(), liste.size()) &&
+                    Ecrire(base + ".dal", alphabet.data(), alphabet.size()) &&
+                    Ecrire(base + ".dim", index.data(), index.size());
+    const double fin = Maintenant();
+    if (!ok)
+        Erreur("the floor could not write " + base);
+    return fin - debut;
+}
+
+void SupprimerBanque(const std::string& base)
+{
+    for (const char* ext : {".dlm", ".dal", ".dim"})
+        DeleteFileA((base + ext).c_str());
+}
+
+void CasEnregistrement(const std::string& banques, const char* cas, const std::vector<std::string>& mots, int fois)
+{
+    const std::string reelle = banques + "\\grande", plancher = banques + "\\plancher";
+    std::vector<double> reels, planchers;
+    for (int i = 0; i < fois; ++i) {
+        planchers.push_back(PlancherEnregistrement(plancher, mots));
+        const double t0 = Maintenant();
+        const std::string echec = EnregistrerBanque(reelle, mots);
+        reels.push_back(Maintenant() - t0);
+        if (!echec.empty())
+            Erreur("cannot save " + echec);
+    }
+    for (const char* ext : {".dlm", ".dal", ".dim"})
+        if (!MemesOctets(reelle + ext, plancher + ext))
+            Erreur(std::string("the floor's ") + ext + " differs from the saved one");
+    SupprimerBanque(reelle);
+    SupprimerBanque(plancher);
+    Ligne(cas, Mediane(reels), Mediane(planchers));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::set<std::string> cas;
+    bool grand = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--10000")
+            grand = true;
+        else if (a == "liste1000" || a == "liste10000" || a == "ouvrir" || a == "inserer" || a == "supprimer" ||
+                 a == "enregistrer")
+            cas.insert(a);
+        else {
+            std::fprintf(stderr,
+                         "usage: bench_vocabox [--10000] [liste1000 liste10000 ouvrir inserer supprimer enregistrer]\n");
+            return 2;
+        }
+    }
+    if (cas.empty())
+        for (const char* c : {"liste1000", "ouvrir", "inserer", "supprimer", "enregistrer"})
+            cas.insert(c);
+    if (grand)
+        cas.insert("liste10000");
+    auto avec = [&cas](const char* c) { return cas.count(c) != 0; };
+
+    FixerRepondeurMessages([](HWND, const std::string& texte, const std::string&, UINT) {
+        if (g_reponses.empty()) {
+            Erreur("message box without an answer: " + texte);
+            return IDNO;
+        }
+        const int r = g_reponses.front();
+        g_reponses.pop_front();
+        return r;
+    });
+
+    {
+        ValeursSauvees sauvees;
+        RepertoireTemporaire dossier;
+        const std::string banques = dossier.Fichier("Banques"), usagers = dossier.Fichier("Usagers");
+        CreateDirectoryA(banques.c_str(), nullptr);
+        CreateDirectoryA(usagers.c_str(), nullptr);
+        if (!EnregistrerBanque(banques + "\\dlbm1", MotsFrancais(10)).empty())
+            Erreur("cannot write the standard bank");
+        ValeursSauvees::Ecrire("RepUsagers", usagers);
+        ValeursSauvees::Ecrire("RepModeles", dossier.Fichier("Modeles"));
+        ValeursSauvees::Ecrire("RepBanqueMots", banques);
+        ValeursSauvees::Ecrire("BanqueMots", banques + "\\dlbm1");
+        ValeursSauvees::Ecrire("RepBase", dossier.Chemin());
+        ValeursSauvees::Ecrire("NomFichierDL", "Dlune.exe");
+
+        if (avec("liste1000"))
+            CasListe(dossier.Chemin(), banques, 1000);
+        if (avec("liste10000"))
+            CasListe(dossier.Chemin(), banques, 10000);
+        if (avec("ouvrir") || avec("inserer") || avec("supprimer"))
+            CasBanque(banques, avec("ouvrir"), avec("inserer"), avec("supprimer"));
+        if (avec("enregistrer")) {
+            CasEnregistrement(banques, "save 1,000,000 French words", MotsFrancais(1000000), 3);
+            CasEnregistrement(banques, "save 1,000,000 long words (64-128 bytes)", MotsLongs(1000000), 1);
+        }
+    }
+    if (g_erreurs)
+        std::fprintf(stderr, "bench_vocabox: %d error(s)\n", g_erreurs);
+    return g_erreurs ? 1 : 0;
+}
