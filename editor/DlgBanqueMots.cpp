@@ -10,6 +10,10 @@
 
 namespace {
 const char ExtensionSauvegarde[] = ".dbk";
+
+// Characters a word may not hold: the space, and those the word-list file cannot keep (NUL,
+// the line ends, and Ctrl-Z, which ends a file read in text mode).
+const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
 }
 
 CDlgBanqueMots::CDlgBanqueMots(CWnd* parent, const std::string& nomBanque)
@@ -119,7 +123,7 @@ void CDlgBanqueMots::OnInserer()
     m_listeMots.SetFocus();
     if (texte.empty())
         return;
-    if (texte.find(' ') != std::string::npos) {
+    if (texte.find_first_of(CaracteresRefuses) != std::string::npos) {
         CString message;
         message.LoadString(IDS_ESPACE_DANS_MOT);
         MessageBox(message, m_legende, MB_OK | MB_ICONEXCLAMATION);

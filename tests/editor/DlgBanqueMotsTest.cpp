@@ -361,3 +361,55 @@ TEST_F(BanqueMots, AideOuvreLeSujet7301DuFichierDuTuteur)
 }
 
 }  // namespace
+
+namespace {
+
+const char Message130[] = "Il ne doit pas y avoir d'espace dans un mot !";
+
+// A word holding a byte the word-list file cannot keep (a line end, or Ctrl-Z, which ends a
+// file read in text mode) is refused like a space, typed or set in the field, new or edited.
+TEST_F(BanqueMots, MotQueLaListeNePeutGarderRefuseComme130)
+{
+    const Mots refuses = {"mer\x1A", "\x1A", "a\x1A" "b", "a\rb", "a\nb", "a\r\nb", "mer\r", "\nmer"};
+    for (size_t i = 0; i <= refuses.size(); ++i)
+        m_pilote.Repondre(IDOK);  // 130, the edited word's last
+    m_pilote.Repondre(IDYES);     // 131
+    std::vector<std::function<void()>> etapes;
+    for (size_t i = 0; i < refuses.size(); ++i) {
+        etapes.push_back([this, mot = refuses[i]] {
+            Ecrire(mot);
+            EXPECT_EQ(TexteDe(Saisie()), mot);  // the field holds it as set
+            Cliquer(D(), IDC_INSERER);
+        });
+        etapes.push_back([this, i, mot = refuses[i]] {
+            VerifierBoite(i, Message130, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(TexteDe(Saisie()), "") << i;
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"})) << i;
+        });
+    }
+    etapes.push_back([this] {
+        // Edited: the word copied back into the field and changed there.
+        Choisir({0});
+        Cliquer(D(), IDC_EDITER);
+    });
+    etapes.push_back([this] {
+        ASSERT_EQ(TexteDe(Saisie()), "Bal");
+        Ecrire("Bal\x1A");
+        Touche(Saisie(), VK_RETURN);
+    });
+    etapes.push_back([this] {
+        ASSERT_EQ(m_pilote.Boites().size(), 9u);
+        EXPECT_EQ(m_pilote.Boites()[8].texte, Message130);
+        EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+        // Tab and the other control characters stay accepted.
+        Ecrire("a\tb\x01\x1B\x7F");
+        Cliquer(D(), IDC_INSERER);
+    });
+    etapes.push_back([this] { Fermer(); });
+    Ouvrir("anglais", etapes);
+    ASSERT_EQ(m_pilote.Boites().size(), 10u);
+    VerifierBoite(9, Question131, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"a\tb\x01\x1B\x7F", "Bal", "\xE9t\xE9"}));
+}
+
+}  // namespace
