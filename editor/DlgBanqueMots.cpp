@@ -36,15 +36,25 @@ std::string CDlgBanqueMots::BaseBanque()
     return m_parametres.RetourneRepBanqueMots() + "\\" + m_nomBanque;
 }
 
-void CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
+EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
 {
     std::vector<std::string> mots;
-    if (!LireFichierListeMots(chemin, mots))
-        return;
+    const EtatLectureListe etat = LireListeMots(chemin, mots);
+    if (etat != EtatLectureListe::Lue)
+        return etat;
     m_listeMots.ResetContent();
     for (const std::string& mot : mots)
         m_listeMots.AddString(mot);
     m_listeMots.SetFocus();
+    return etat;
+}
+
+void CDlgBanqueMots::SignalerEchec(const std::string& chemin)
+{
+    CString format, message;
+    format.LoadString(IDS_CREATION_FICHIER_IMPOSSIBLE);
+    message.Format(format.c_str(), chemin.c_str());
+    MessageBox(message, m_legende, MB_OK | MB_ICONHAND);
 }
 
 BOOL CDlgBanqueMots::OnInitDialog()
@@ -56,9 +66,14 @@ BOOL CDlgBanqueMots::OnInitDialog()
     const std::string standard = m_parametres.RetourneBanqueMots();
     CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
 
-    RemplirDepuis(BaseBanque() + FichierListeMots);
+    // A list that exists but could not be read (held by another program, no read right) comes
+    // up empty and is never saved over: the teacher is told now, and again on saving.
+    const std::string liste = BaseBanque() + FichierListeMots;
+    m_listeNonLue = RemplirDepuis(liste) == EtatLectureListe::Illisible;
     m_etiquetteBanque.SetWindowText(m_nomBanque);
     m_modifie = false;
+    if (m_listeNonLue)
+        SignalerEchec(liste);
     return FALSE;
 }
 
@@ -187,19 +202,20 @@ void CDlgBanqueMots::OnFermer()
         CString question;
         question.LoadString(IDS_ENREGISTRER_MODIFICATIONS);
         if (MessageBox(question, m_legende, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            const int n = m_listeMots.GetCount();
-            std::vector<std::string> mots;
-            for (int i = 0; i < n; ++i) {
-                CString ligne;
-                m_listeMots.GetText(i, ligne);
-                mots.push_back(ligne);
-            }
-            const std::string echec = EnregistrerBanque(BaseBanque(), mots);
-            if (!echec.empty()) {
-                CString format, message;
-                format.LoadString(IDS_CREATION_FICHIER_IMPOSSIBLE);
-                message.Format(format.c_str(), echec.c_str());
-                MessageBox(message, m_legende, MB_OK | MB_ICONHAND);
+            if (m_listeNonLue) {
+                // Saving would replace words that were never read.
+                SignalerEchec(BaseBanque() + FichierListeMots);
+            } else {
+                const int n = m_listeMots.GetCount();
+                std::vector<std::string> mots;
+                for (int i = 0; i < n; ++i) {
+                    CString ligne;
+                    m_listeMots.GetText(i, ligne);
+                    mots.push_back(ligne);
+                }
+                const std::string echec = EnregistrerBanque(BaseBanque(), mots);
+                if (!echec.empty())
+                    SignalerEchec(echec);
             }
         }
     }

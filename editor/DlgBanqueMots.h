@@ -7,6 +7,7 @@
 #include "classlib/Edit.h"
 #include "classlib/ListBox.h"
 #include "classlib/Static.h"
+#include "editor/LectureListeMots.h"
 #include "settings/ParametresRegistre.h"
 
 class CDlgBanqueMots : public CDialog {
@@ -38,7 +39,10 @@ protected:
 
     // Base path of the bank's files, without extension.
     std::string BaseBanque();
-    void RemplirDepuis(const std::string& chemin);
+    // Replaces the list by the words of the file when it was read in full.
+    EtatLectureListe RemplirDepuis(const std::string& chemin);
+    // Message 132 naming the file.
+    void SignalerEchec(const std::string& chemin);
 
     CParametresRegistre m_parametres;
     CStatic m_etiquetteBanque;
@@ -46,5 +50,7 @@ protected:
     CListBox m_listeMots;
     CString m_legende;
     bool m_modifie = false;
+    // The bank's word list exists but could not be read in full: the bank is never saved over.
+    bool m_listeNonLue = false;
     std::string m_nomBanque;
 };

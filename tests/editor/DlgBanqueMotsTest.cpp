@@ -413,3 +413,94 @@ TEST_F(BanqueMots, MotQueLaListeNePeutGarderRefuseComme130)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Message132(const std::string& chemin)
+{
+    return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
+}
+
+// A word list held by another program when the dialog opens comes up empty; the teacher is told,
+// and the bank is never saved over, even once the other program has let it go.
+TEST_F(BanqueMots, ListeQuiNePeutEtreLueNEstJamaisRemplacee)
+{
+    struct Cas {
+        const char* nom;
+        DWORD partage;   // what the other program lets others do with the file
+        bool recuperer;  // the change: the standard list's backup, else one word
+    };
+    const Cas cas[] = {
+        {"anglais", 0, false},
+        {"anglais", FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+        {"", 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string("bank '") + c.nom + "'");
+        const std::string base = *c.nom ? Banque(c.nom) : Standard();
+        const std::string liste = ListeDlm({"Bal", "\xE9t\xE9", "mer"});
+        EcrireFichierEntier(base + ".dlm", liste);
+        EcrireFichierEntier(base + ".dal", "ancien alphabet");
+        EcrireFichierEntier(base + ".dim", "ancien index");
+        HANDLE tenu = CreateFileA((base + ".dlm").c_str(), GENERIC_READ, c.partage, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(base + ".dlm"));
+            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+            CloseHandle(tenu);  // the other program lets the file go
+            tenu = INVALID_HANDLE_VALUE;
+            if (c.recuperer) {
+                Cliquer(dlg, IDC_RECUPERER);
+            } else {
+                SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "zoo");
+                Cliquer(dlg, IDC_INSERER);
+            }
+        });
+        pilote.Etape([&] {
+            EXPECT_FALSE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, c.nom);
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        if (tenu != INVALID_HANDLE_VALUE)
+            CloseHandle(tenu);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[1].texte, Question131);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(base + ".dlm"));
+        EXPECT_EQ(pilote.Boites()[2].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+        EXPECT_EQ(LireFichierEntier(base + ".dlm"), liste);
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");
+    }
+}
+
+// A bank whose word list does not exist yet opens empty without a word and is written on saving.
+TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
+{
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("neuve", {
+        [this] {
+            EXPECT_TRUE(Lignes(Liste()).empty());
+            Ecrire("mer");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [this] { Fermer(); },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dlm"), ListeDlm({"mer"}));
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dal"), B("\x03\0\0\0" "emr", 7));
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dim"), B("\x07", 1));
+}
+
+}  // namespace
