@@ -14,6 +14,24 @@ const char ExtensionSauvegarde[] = ".dbk";
 // Characters a word may not hold: the space, and those the word-list file cannot keep (NUL,
 // the line ends, and Ctrl-Z, which ends a file read in text mode).
 const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
+
+// Most lines the list shows: past it, a list box under Wine takes too long to fill and to sort
+// (a longer list is reported and left unshown).
+const size_t LignesMax = 200000;
+
+// A word that surely sorts after the empty word whatever the list box's collation: it holds an
+// ASCII letter or digit, or a letter of code page 1252's upper half. A word of nothing but
+// punctuation or control characters may sort among the empty lines.
+bool TrieApresLeMotVide(const std::string& mot)
+{
+    for (const char c : mot) {
+        const unsigned char o = static_cast<unsigned char>(c);
+        if ((o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') ||
+            (o >= 0xC0 && o != 0xD7 && o != 0xF7))
+            return true;
+    }
+    return false;
+}
 }
 
 CDlgBanqueMots::CDlgBanqueMots(CWnd* parent, const std::string& nomBanque)
@@ -39,12 +57,39 @@ std::string CDlgBanqueMots::BaseBanque()
 EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
 {
     std::vector<std::string> mots;
-    const EtatLectureListe etat = LireListeMots(chemin, mots);
+    const EtatLectureListe etat = LireListeMots(chemin, mots, LignesMax);
     if (etat != EtatLectureListe::Lue)
         return etat;
     m_listeMots.ResetContent();
+    m_listeMots.SetRedraw(FALSE);
+    size_t octets = 0;
     for (const std::string& mot : mots)
-        m_listeMots.AddString(mot);
+        octets += mot.size() + 1;
+    bool complet = m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) != LB_ERRSPACE;
+    // Empty lines sort first and are all alike: while every line before them surely sorts after
+    // them, an empty line goes straight after the other empty lines, where the sorted insertion
+    // would put it among them after a search and a move of half the list.
+    int vides = 0;
+    bool videsEnTete = true;
+    for (size_t i = 0; complet && i < mots.size(); ++i) {
+        const std::string& mot = mots[i];
+        int index;
+        if (mot.empty() && videsEnTete) {
+            index = m_listeMots.InsertString(vides++, mot);
+        } else {
+            videsEnTete = videsEnTete && (mot.empty() || TrieApresLeMotVide(mot));
+            index = m_listeMots.AddString(mot);
+        }
+        complet = index >= 0;
+    }
+    if (!complet)
+        m_listeMots.ResetContent();
+    m_listeMots.SetRedraw(TRUE);
+    m_listeMots.Invalidate();
+    if (!complet) {
+        m_listeNonLue = true;
+        return EtatLectureListe::TropLongue;
+    }
     m_listeMots.SetFocus();
     return etat;
 }
@@ -66,10 +111,13 @@ BOOL CDlgBanqueMots::OnInitDialog()
     const std::string standard = m_parametres.RetourneBanqueMots();
     CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
 
-    // A list that exists but could not be read (held by another program, no read right) comes
-    // up empty and is never saved over: the teacher is told now, and again on saving.
+    // A list that exists but could not be read (held by another program, no read right) or is
+    // too long to be shown comes up empty and is never saved over: the teacher is told now, and
+    // again on saving.
     const std::string liste = BaseBanque() + FichierListeMots;
-    m_listeNonLue = RemplirDepuis(liste) == EtatLectureListe::Illisible;
+    const EtatLectureListe etat = RemplirDepuis(liste);
+    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue)
+        m_listeNonLue = true;
     m_etiquetteBanque.SetWindowText(m_nomBanque);
     m_modifie = false;
     if (m_listeNonLue)
@@ -192,7 +240,9 @@ void CDlgBanqueMots::OnSupprimer()
 
 void CDlgBanqueMots::OnRecuperer()
 {
-    RemplirDepuis(m_parametres.RetourneBanqueMots() + ExtensionSauvegarde);
+    const std::string sauvegarde = m_parametres.RetourneBanqueMots() + ExtensionSauvegarde;
+    if (RemplirDepuis(sauvegarde) == EtatLectureListe::TropLongue)
+        SignalerEchec(sauvegarde);
     m_modifie = true;
 }
 

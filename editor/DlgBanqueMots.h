@@ -39,7 +39,8 @@ protected:
 
     // Base path of the bank's files, without extension.
     std::string BaseBanque();
-    // Replaces the list by the words of the file when it was read in full.
+    // Replaces the list by the words of the file when it was read in full. A list that the list
+    // box cannot take whole is emptied, and the bank is then never saved over (TropLongue).
     EtatLectureListe RemplirDepuis(const std::string& chemin);
     // Message 132 naming the file.
     void SignalerEchec(const std::string& chemin);

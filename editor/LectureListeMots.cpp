@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <new>
 
 namespace {
 
@@ -16,17 +17,26 @@ bool Absent(const std::string& chemin)
 
 }  // namespace
 
-EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots)
+EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots, size_t maxMots)
 {
     mots.clear();
     std::ifstream fichier(chemin, std::ios::in);
     if (!fichier.is_open())
         return Absent(chemin) ? EtatLectureListe::Absente : EtatLectureListe::Illisible;
-    std::string ligne;
-    while (std::getline(fichier, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        mots.push_back(ligne);
+    try {
+        std::string ligne;
+        while (std::getline(fichier, ligne)) {
+            if (mots.size() == maxMots) {
+                mots.clear();
+                return EtatLectureListe::TropLongue;
+            }
+            if (!ligne.empty() && ligne.back() == '\r')
+                ligne.pop_back();
+            mots.push_back(ligne);
+        }
+    } catch (const std::bad_alloc&) {
+        std::vector<std::string>().swap(mots);
+        return EtatLectureListe::TropLongue;
     }
     if (fichier.bad()) {
         mots.clear();

@@ -504,3 +504,119 @@ TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
 }
 
 }  // namespace
+
+namespace {
+
+// A list too long to be shown (here of line ends only, which today's list boxes sort in one
+// by one at great cost) opens empty at once, is reported, and the bank stays as it was.
+TEST_F(BanqueMots, ListeTropLonguePourEtreMontreeSignale132EtGardeLaBanque)
+{
+    std::string lignes;
+    for (int i = 0; i < 200001; ++i)
+        lignes += "\r\n";
+    const std::string contenus[] = {lignes, std::string(20 * 1024 * 1024, '\n')};
+    for (const std::string& contenu : contenus) {
+        SCOPED_TRACE(contenu.size());
+        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
+        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
+        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 0);
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
+            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+            Cliquer(dlg, IDC_INSERER);
+        });
+        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+        CDlgBanqueMots dialogue(nullptr, "b");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
+        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
+    }
+}
+
+// The backup of the standard list is read the same way: one too long to be shown is reported
+// with its path and leaves the list as it was.
+TEST_F(BanqueMots, SauvegardeTropLongueSignale132)
+{
+    Ouvrir("anglais", {[this] { Fermer(); }});  // makes the backup
+    EcrireFichierEntier(Standard() + ".dbk", std::string(400002, '\n'));
+    m_pilote.Repondre(IDOK);   // 132
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    VerifierBoite(0, Message132(Standard() + ".dbk"), MB_OK | MB_ICONHAND);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+}
+
+// The lines of a list stand in the order that the sorted list box gives them when they are
+// added one by one in the order of the file, empty lines and words equal but for case included.
+TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
+{
+    std::vector<Mots> fichiers = {
+        {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
+        {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
+        {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
+        {},
+    };
+    // Many empty lines among words that differ in case only.
+    unsigned graine = 7;
+    const Mots variantes = {"", "", "", "ab", "AB", "Ab", "aB", "abc", "ABC", "\xE9t\xE9", "\xC9T\xC9"};
+    for (int i = 0; i < 3000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
+    }
+    HWND reference = CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_SORT | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
+                                     LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(reference, nullptr);
+    for (const Mots& mots : fichiers) {
+        SendMessageA(reference, LB_RESETCONTENT, 0, 0);
+        for (const std::string& m : mots)
+            SendMessageA(reference, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m.c_str()));
+        const Mots attendu = Lignes(reference);
+        EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm(mots));
+        Ouvrir("b", {[&] {
+                   EXPECT_EQ(Lignes(Liste()), attendu) << mots.size() << " lines";
+                   Fermer();
+               }});
+    }
+    DestroyWindow(reference);
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// As many lines as the list shows: all shown.
+TEST_F(BanqueMots, ListeAuPlusLongAffichee)
+{
+    std::string lignes = "mer\r\n";
+    for (int i = 1; i < 200000; ++i)
+        lignes += "\r\n";
+    EcrireFichierEntier(Banque("b") + ".dlm", lignes);
+    Ouvrir("b", {[this] {
+               EXPECT_EQ(SendMessageA(Liste(), LB_GETCOUNT, 0, 0), 200000);
+               char t[8] = "?";
+               SendMessageA(Liste(), LB_GETTEXT, 199999, reinterpret_cast<LPARAM>(t));
+               EXPECT_STREQ(t, "mer");
+               SendMessageA(Liste(), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(t));
+               EXPECT_STREQ(t, "");
+               Fermer();
+           }});
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+}  // namespace
