@@ -15,8 +15,9 @@ const char ExtensionSauvegarde[] = ".dbk";
 // the line ends, and Ctrl-Z, which ends a file read in text mode).
 const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
 
-// Most lines the list shows: past it, a list box under Wine takes too long to fill and to sort
-// (a longer list is reported and left unshown).
+// Most lines the list shows. A sorted list box takes each line in with a search and a move of
+// the lines after it: past this many, filling it from a file in no order, or from many equal
+// lines, would hold the dialog for many seconds. A longer list is reported and left unshown.
 const size_t LignesMax = 200000;
 
 // A word that surely sorts after the empty word whatever the list box's collation: it holds an
@@ -61,14 +62,16 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
     if (etat != EtatLectureListe::Lue)
         return etat;
     m_listeMots.ResetContent();
+    m_lignes.clear();
     m_listeMots.SetRedraw(FALSE);
     size_t octets = 0;
     for (const std::string& mot : mots)
         octets += mot.size() + 1;
     bool complet = m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) != LB_ERRSPACE;
-    // Empty lines sort first and are all alike: while every line before them surely sorts after
-    // them, an empty line goes straight after the other empty lines, where the sorted insertion
-    // would put it among them after a search and a move of half the list.
+    // Empty lines sort first and are all alike: while every word listed so far surely sorts after
+    // them, an empty line goes straight after the other empty lines. The sorted insertion puts it
+    // among them too, but after a search and a move of half the list, which makes a list of
+    // line ends take time in the square of its length.
     int vides = 0;
     bool videsEnTete = true;
     for (size_t i = 0; complet && i < mots.size(); ++i) {
@@ -90,6 +93,10 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
         m_listeNonLue = true;
         return EtatLectureListe::TropLongue;
     }
+    // A line holds its word up to a NUL, as the list box keeps it.
+    m_lignes.reserve(mots.size());
+    for (const std::string& mot : mots)
+        ++m_lignes[mot.c_str()];
     m_listeMots.SetFocus();
     return etat;
 }
@@ -192,14 +199,11 @@ void CDlgBanqueMots::OnInserer()
         MessageBox(message, m_legende, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const int n = m_listeMots.GetCount();
-    for (int i = 0; i < n; ++i) {
-        CString ligne;
-        m_listeMots.GetText(i, ligne);
-        if (ligne == texte)
-            return;
-    }
+    if (m_lignes.count(texte))
+        return;
     const int index = m_listeMots.AddString(texte);
+    if (index >= 0)
+        ++m_lignes[texte];
     m_listeMots.SetSel(index, TRUE);
     m_modifie = true;
 }
@@ -234,8 +238,20 @@ void CDlgBanqueMots::OnSupprimer()
     m_modifie = true;
     std::vector<int> choisis(static_cast<size_t>(n));
     const int lus = m_listeMots.GetSelItems(n, choisis.data());
-    for (int i = lus - 1; i >= 0; --i)
-        m_listeMots.DeleteString(choisis[static_cast<size_t>(i)]);
+    // Redraw held: a list box redrawn after each deletion takes milliseconds a line.
+    m_listeMots.SetRedraw(FALSE);
+    for (int i = lus - 1; i >= 0; --i) {
+        const int index = choisis[static_cast<size_t>(i)];
+        CString ligne;
+        m_listeMots.GetText(index, ligne);
+        if (m_listeMots.DeleteString(index) >= 0) {
+            const auto it = m_lignes.find(ligne);
+            if (it != m_lignes.end() && --it->second == 0)
+                m_lignes.erase(it);
+        }
+    }
+    m_listeMots.SetRedraw(TRUE);
+    m_listeMots.Invalidate();
 }
 
 void CDlgBanqueMots::OnRecuperer()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "classlib/Dialog.h"
 #include "classlib/Edit.h"
@@ -53,5 +54,8 @@ protected:
     bool m_modifie = false;
     // The bank's word list exists but could not be read in full: the bank is never saved over.
     bool m_listeNonLue = false;
+    // The lines of the list, each with the number of lines that hold it: the duplicate test of
+    // an insertion, without fetching every line back from the list box.
+    std::unordered_map<std::string, int> m_lignes;
     std::string m_nomBanque;
 };

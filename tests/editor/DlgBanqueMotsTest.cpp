@@ -620,3 +620,50 @@ TEST_F(BanqueMots, ListeAuPlusLongAffichee)
 }
 
 }  // namespace
+
+namespace {
+
+// An insertion is refused exactly while a line holds the same bytes: after lines are deleted,
+// after the backup is taken back, with a word twice in the file and one cut by a NUL byte.
+TEST_F(BanqueMots, DoublonSuitLesLignesDeLaListe)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer"}) + B("a\0b\r\n", 5));
+    auto indexDe = [this](const std::string& mot) {
+        const Mots lignes = Lignes(Liste());
+        return static_cast<int>(std::find(lignes.begin(), lignes.end(), mot) - lignes.begin());
+    };
+    std::vector<std::function<void()>> etapes;
+    auto inserer = [&](const std::string& mot, size_t lignesApres) {
+        etapes.push_back([this, mot] {
+            Ecrire(mot);
+            Cliquer(D(), IDC_INSERER);
+        });
+        etapes.push_back([this, mot, lignesApres] { EXPECT_EQ(Lignes(Liste()).size(), lignesApres) << mot; });
+    };
+    auto supprimer = [&](const std::string& mot) {
+        etapes.push_back([&, mot] {
+            Choisir({indexDe(mot)});
+            Touche(Liste(), VK_DELETE);
+        });
+    };
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDNO);   // 131
+    etapes.push_back([this] { EXPECT_EQ(Lignes(Liste()).size(), 5u); });
+    inserer("mer", 5);
+    inserer("a", 5);
+    inserer("MER", 6);
+    supprimer("mer");
+    inserer("mer", 5);  // the other "mer" is still there
+    supprimer("mer");
+    inserer("mer", 5);
+    etapes.push_back([this] { Cliquer(D(), IDC_RECUPERER); });
+    etapes.push_back([this] { EXPECT_EQ(Lignes(Liste()), (Mots{"Arbre", "chat", "zoo"})); });
+    inserer("zoo", 3);
+    inserer("a", 4);
+    etapes.push_back([this] { Fermer(); });
+    Ouvrir("b", etapes);
+    EXPECT_EQ(m_pilote.Boites().size(), 3u);
+}
+
+}  // namespace
