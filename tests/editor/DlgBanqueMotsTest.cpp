@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/BanqueMots.h"
+#include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
@@ -664,6 +666,49 @@ TEST_F(BanqueMots, DoublonSuitLesLignesDeLaListe)
     etapes.push_back([this] { Fermer(); });
     Ouvrir("b", etapes);
     EXPECT_EQ(m_pilote.Boites().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's reading of a word list: the words of LireFichierListeMots, and what kept it from
+// reading them all.
+TEST(LectureListe, MotsEtEtats)
+{
+    RepertoireTemporaire rep;
+    const std::string chemin = rep.Fichier("l.dlm");
+    struct Cas {
+        std::string contenu;
+        EtatLectureListe etat;
+    };
+    const Cas cas[] = {
+        {"zebre\r\n\r\nArbre\nchat", EtatLectureListe::Lue},
+        {"a\rb\r\nc\r\r\n\r", EtatLectureListe::Lue},
+        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Lue},  // text mode: Ctrl-Z ends the file
+        {"", EtatLectureListe::Lue},
+        {"a\r\nb\r\nc\r\nd\r\n", EtatLectureListe::Lue},  // as many lines as allowed
+        {"a\r\nb\r\nc\r\nd\r\ne", EtatLectureListe::TropLongue},
+        {"\n\n\n\n\n", EtatLectureListe::TropLongue},
+    };
+    for (const Cas& c : cas) {
+        EcrireFichierEntier(chemin, c.contenu);
+        std::vector<std::string> attendus, mots = {"avant"};
+        ASSERT_TRUE(LireFichierListeMots(chemin, attendus));
+        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu;
+        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu;
+    }
+
+    std::vector<std::string> mots = {"avant"};
+    EXPECT_EQ(LireListeMots(rep.Fichier("absente.dlm"), mots, 3), EtatLectureListe::Absente);
+    EXPECT_EQ(LireListeMots(rep.Fichier("absent\\l.dlm"), mots, 3), EtatLectureListe::Absente);
+    EXPECT_TRUE(mots.empty());
+    CreateDirectoryA(rep.Fichier("dossier.dlm").c_str(), nullptr);
+    EXPECT_EQ(LireListeMots(rep.Fichier("dossier.dlm"), mots, 3), EtatLectureListe::Illisible);
+    HANDLE tenu = CreateFileA(chemin.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(LireListeMots(chemin, mots, 3), EtatLectureListe::Illisible);
+    CloseHandle(tenu);
 }
 
 }  // namespace
