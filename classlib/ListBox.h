@@ -9,6 +9,10 @@ class CListBox : public CWnd {
 public:
     int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
     int AddString(const std::string& texte) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte.c_str()))); }
+    // At the index given (-1: at the end), even in a sorted list.
+    int InsertString(int index, const std::string& texte) { return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(texte.c_str()))); }
+    // Reserves room for that many more lines holding that many bytes of text in all.
+    int InitStorage(int lignes, UINT octets) { return static_cast<int>(SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(lignes), static_cast<LPARAM>(octets))); }
     int DeleteString(int index) { return static_cast<int>(SendMessage(LB_DELETESTRING, static_cast<WPARAM>(index))); }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }

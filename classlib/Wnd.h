@@ -32,6 +32,9 @@ public:
     HWND SetFocus() { return ::SetFocus(m_hWnd); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+    // FALSE: changes are not drawn until redraw is allowed again.
+    void SetRedraw(BOOL redessiner = TRUE) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redessiner)); }
+    void Invalidate(BOOL effacer = TRUE) { ::InvalidateRect(m_hWnd, nullptr, effacer); }
 
     // Message box owned by this window (through the seam of BoiteMessage.h).
     int MessageBox(const std::string& texte, const std::string& legende, UINT type = MB_OK);

@@ -10,6 +10,29 @@
 
 namespace {
 const char ExtensionSauvegarde[] = ".dbk";
+
+// Characters a word may not hold: the space, and those the word-list file cannot keep (NUL,
+// the line ends, and Ctrl-Z, which ends a file read in text mode).
+const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
+
+// Most lines the list shows. A sorted list box takes each line in with a search and a move of
+// the lines after it: past this many, filling it from a file in no order, or from many equal
+// lines, would hold the dialog for many seconds. A longer list is reported and left unshown.
+const size_t LignesMax = 200000;
+
+// A word that surely sorts after the empty word whatever the list box's collation: it holds an
+// ASCII letter or digit, or a letter of code page 1252's upper half. A word of nothing but
+// punctuation or control characters may sort among the empty lines.
+bool TrieApresLeMotVide(const std::string& mot)
+{
+    for (const char c : mot) {
+        const unsigned char o = static_cast<unsigned char>(c);
+        if ((o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') ||
+            (o >= 0xC0 && o != 0xD7 && o != 0xF7))
+            return true;
+    }
+    return false;
+}
 }
 
 CDlgBanqueMots::CDlgBanqueMots(CWnd* parent, const std::string& nomBanque)
@@ -32,15 +55,58 @@ std::string CDlgBanqueMots::BaseBanque()
     return m_parametres.RetourneRepBanqueMots() + "\\" + m_nomBanque;
 }
 
-void CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
+EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
 {
     std::vector<std::string> mots;
-    if (!LireFichierListeMots(chemin, mots))
-        return;
+    const EtatLectureListe etat = LireListeMots(chemin, mots, LignesMax);
+    if (etat != EtatLectureListe::Lue)
+        return etat;
     m_listeMots.ResetContent();
+    m_lignes.clear();
+    m_listeMots.SetRedraw(FALSE);
+    size_t octets = 0;
     for (const std::string& mot : mots)
-        m_listeMots.AddString(mot);
+        octets += mot.size() + 1;
+    bool complet = m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) != LB_ERRSPACE;
+    // Empty lines sort first and are all alike: while every word listed so far surely sorts after
+    // them, an empty line goes straight after the other empty lines. The sorted insertion puts it
+    // among them too, but after a search and a move of half the list, which makes a list of
+    // line ends take time in the square of its length.
+    int vides = 0;
+    bool videsEnTete = true;
+    for (size_t i = 0; complet && i < mots.size(); ++i) {
+        const std::string& mot = mots[i];
+        int index;
+        if (mot.empty() && videsEnTete) {
+            index = m_listeMots.InsertString(vides++, mot);
+        } else {
+            videsEnTete = videsEnTete && (mot.empty() || TrieApresLeMotVide(mot));
+            index = m_listeMots.AddString(mot);
+        }
+        complet = index >= 0;
+    }
+    if (!complet)
+        m_listeMots.ResetContent();
+    m_listeMots.SetRedraw(TRUE);
+    m_listeMots.Invalidate();
+    if (!complet) {
+        m_listeNonLue = true;
+        return EtatLectureListe::TropLongue;
+    }
+    // A line holds its word up to a NUL, as the list box keeps it.
+    m_lignes.reserve(mots.size());
+    for (const std::string& mot : mots)
+        ++m_lignes[mot.c_str()];
     m_listeMots.SetFocus();
+    return etat;
+}
+
+void CDlgBanqueMots::SignalerEchec(const std::string& chemin)
+{
+    CString format, message;
+    format.LoadString(IDS_CREATION_FICHIER_IMPOSSIBLE);
+    message.Format(format.c_str(), chemin.c_str());
+    MessageBox(message, m_legende, MB_OK | MB_ICONHAND);
 }
 
 BOOL CDlgBanqueMots::OnInitDialog()
@@ -52,9 +118,17 @@ BOOL CDlgBanqueMots::OnInitDialog()
     const std::string standard = m_parametres.RetourneBanqueMots();
     CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
 
-    RemplirDepuis(BaseBanque() + FichierListeMots);
+    // A list that exists but could not be read (held by another program, no read right) or is
+    // too long to be shown comes up empty and is never saved over: the teacher is told now, and
+    // again on saving.
+    const std::string liste = BaseBanque() + FichierListeMots;
+    const EtatLectureListe etat = RemplirDepuis(liste);
+    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue)
+        m_listeNonLue = true;
     m_etiquetteBanque.SetWindowText(m_nomBanque);
     m_modifie = false;
+    if (m_listeNonLue)
+        SignalerEchec(liste);
     return FALSE;
 }
 
@@ -119,20 +193,17 @@ void CDlgBanqueMots::OnInserer()
     m_listeMots.SetFocus();
     if (texte.empty())
         return;
-    if (texte.find(' ') != std::string::npos) {
+    if (texte.find_first_of(CaracteresRefuses) != std::string::npos) {
         CString message;
         message.LoadString(IDS_ESPACE_DANS_MOT);
         MessageBox(message, m_legende, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const int n = m_listeMots.GetCount();
-    for (int i = 0; i < n; ++i) {
-        CString ligne;
-        m_listeMots.GetText(i, ligne);
-        if (ligne == texte)
-            return;
-    }
+    if (m_lignes.count(texte))
+        return;
     const int index = m_listeMots.AddString(texte);
+    if (index >= 0)
+        ++m_lignes[texte];
     m_listeMots.SetSel(index, TRUE);
     m_modifie = true;
 }
@@ -167,13 +238,27 @@ void CDlgBanqueMots::OnSupprimer()
     m_modifie = true;
     std::vector<int> choisis(static_cast<size_t>(n));
     const int lus = m_listeMots.GetSelItems(n, choisis.data());
-    for (int i = lus - 1; i >= 0; --i)
-        m_listeMots.DeleteString(choisis[static_cast<size_t>(i)]);
+    // Redraw held: a list box redrawn after each deletion takes milliseconds a line.
+    m_listeMots.SetRedraw(FALSE);
+    for (int i = lus - 1; i >= 0; --i) {
+        const int index = choisis[static_cast<size_t>(i)];
+        CString ligne;
+        m_listeMots.GetText(index, ligne);
+        if (m_listeMots.DeleteString(index) >= 0) {
+            const auto it = m_lignes.find(ligne);
+            if (it != m_lignes.end() && --it->second == 0)
+                m_lignes.erase(it);
+        }
+    }
+    m_listeMots.SetRedraw(TRUE);
+    m_listeMots.Invalidate();
 }
 
 void CDlgBanqueMots::OnRecuperer()
 {
-    RemplirDepuis(m_parametres.RetourneBanqueMots() + ExtensionSauvegarde);
+    const std::string sauvegarde = m_parametres.RetourneBanqueMots() + ExtensionSauvegarde;
+    if (RemplirDepuis(sauvegarde) == EtatLectureListe::TropLongue)
+        SignalerEchec(sauvegarde);
     m_modifie = true;
 }
 
@@ -183,19 +268,20 @@ void CDlgBanqueMots::OnFermer()
         CString question;
         question.LoadString(IDS_ENREGISTRER_MODIFICATIONS);
         if (MessageBox(question, m_legende, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-            const int n = m_listeMots.GetCount();
-            std::vector<std::string> mots;
-            for (int i = 0; i < n; ++i) {
-                CString ligne;
-                m_listeMots.GetText(i, ligne);
-                mots.push_back(ligne);
-            }
-            const std::string echec = EnregistrerBanque(BaseBanque(), mots);
-            if (!echec.empty()) {
-                CString format, message;
-                format.LoadString(IDS_CREATION_FICHIER_IMPOSSIBLE);
-                message.Format(format.c_str(), echec.c_str());
-                MessageBox(message, m_legende, MB_OK | MB_ICONHAND);
+            if (m_listeNonLue) {
+                // Saving would replace words that were never read.
+                SignalerEchec(BaseBanque() + FichierListeMots);
+            } else {
+                const int n = m_listeMots.GetCount();
+                std::vector<std::string> mots;
+                for (int i = 0; i < n; ++i) {
+                    CString ligne;
+                    m_listeMots.GetText(i, ligne);
+                    mots.push_back(ligne);
+                }
+                const std::string echec = EnregistrerBanque(BaseBanque(), mots);
+                if (!echec.empty())
+                    SignalerEchec(echec);
             }
         }
     }

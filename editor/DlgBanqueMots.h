@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "classlib/Dialog.h"
 #include "classlib/Edit.h"
 #include "classlib/ListBox.h"
 #include "classlib/Static.h"
+#include "editor/LectureListeMots.h"
 #include "settings/ParametresRegistre.h"
 
 class CDlgBanqueMots : public CDialog {
@@ -38,7 +40,11 @@ protected:
 
     // Base path of the bank's files, without extension.
     std::string BaseBanque();
-    void RemplirDepuis(const std::string& chemin);
+    // Replaces the list by the words of the file when it was read in full. A list that the list
+    // box cannot take whole is emptied, and the bank is then never saved over (TropLongue).
+    EtatLectureListe RemplirDepuis(const std::string& chemin);
+    // Message 132 naming the file.
+    void SignalerEchec(const std::string& chemin);
 
     CParametresRegistre m_parametres;
     CStatic m_etiquetteBanque;
@@ -46,5 +52,10 @@ protected:
     CListBox m_listeMots;
     CString m_legende;
     bool m_modifie = false;
+    // The bank's word list exists but could not be read in full: the bank is never saved over.
+    bool m_listeNonLue = false;
+    // The lines of the list, each with the number of lines that hold it: the duplicate test of
+    // an insertion, without fetching every line back from the list box.
+    std::unordered_map<std::string, int> m_lignes;
     std::string m_nomBanque;
 };

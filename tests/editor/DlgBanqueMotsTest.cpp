@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/BanqueMots.h"
+#include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
@@ -358,6 +360,355 @@ TEST_F(BanqueMots, AideOuvreLeSujet7301DuFichierDuTuteur)
         EXPECT_EQ(a.commande, static_cast<UINT>(HELP_CONTEXT));
         EXPECT_EQ(a.donnee, 7301u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+const char Message130[] = "Il ne doit pas y avoir d'espace dans un mot !";
+
+// A word holding a byte the word-list file cannot keep (a line end, or Ctrl-Z, which ends a
+// file read in text mode) is refused like a space, typed or set in the field, new or edited.
+TEST_F(BanqueMots, MotQueLaListeNePeutGarderRefuseComme130)
+{
+    const Mots refuses = {"mer\x1A", "\x1A", "a\x1A" "b", "a\rb", "a\nb", "a\r\nb", "mer\r", "\nmer"};
+    for (size_t i = 0; i <= refuses.size(); ++i)
+        m_pilote.Repondre(IDOK);  // 130, the edited word's last
+    m_pilote.Repondre(IDYES);     // 131
+    std::vector<std::function<void()>> etapes;
+    for (size_t i = 0; i < refuses.size(); ++i) {
+        etapes.push_back([this, mot = refuses[i]] {
+            Ecrire(mot);
+            EXPECT_EQ(TexteDe(Saisie()), mot);  // the field holds it as set
+            Cliquer(D(), IDC_INSERER);
+        });
+        etapes.push_back([this, i, mot = refuses[i]] {
+            VerifierBoite(i, Message130, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(TexteDe(Saisie()), "") << i;
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"})) << i;
+        });
+    }
+    etapes.push_back([this] {
+        // Edited: the word copied back into the field and changed there.
+        Choisir({0});
+        Cliquer(D(), IDC_EDITER);
+    });
+    etapes.push_back([this] {
+        ASSERT_EQ(TexteDe(Saisie()), "Bal");
+        Ecrire("Bal\x1A");
+        Touche(Saisie(), VK_RETURN);
+    });
+    etapes.push_back([this] {
+        ASSERT_EQ(m_pilote.Boites().size(), 9u);
+        EXPECT_EQ(m_pilote.Boites()[8].texte, Message130);
+        EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+        // Tab and the other control characters stay accepted.
+        Ecrire("a\tb\x01\x1B\x7F");
+        Cliquer(D(), IDC_INSERER);
+    });
+    etapes.push_back([this] { Fermer(); });
+    Ouvrir("anglais", etapes);
+    ASSERT_EQ(m_pilote.Boites().size(), 10u);
+    VerifierBoite(9, Question131, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"a\tb\x01\x1B\x7F", "Bal", "\xE9t\xE9"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Message132(const std::string& chemin)
+{
+    return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
+}
+
+// A word list held by another program when the dialog opens comes up empty; the teacher is told,
+// and the bank is never saved over, even once the other program has let it go.
+TEST_F(BanqueMots, ListeQuiNePeutEtreLueNEstJamaisRemplacee)
+{
+    struct Cas {
+        const char* nom;
+        DWORD partage;   // what the other program lets others do with the file
+        bool recuperer;  // the change: the standard list's backup, else one word
+    };
+    const Cas cas[] = {
+        {"anglais", 0, false},
+        {"anglais", FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+        {"", 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string("bank '") + c.nom + "'");
+        const std::string base = *c.nom ? Banque(c.nom) : Standard();
+        const std::string liste = ListeDlm({"Bal", "\xE9t\xE9", "mer"});
+        EcrireFichierEntier(base + ".dlm", liste);
+        EcrireFichierEntier(base + ".dal", "ancien alphabet");
+        EcrireFichierEntier(base + ".dim", "ancien index");
+        HANDLE tenu = CreateFileA((base + ".dlm").c_str(), GENERIC_READ, c.partage, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(base + ".dlm"));
+            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+            CloseHandle(tenu);  // the other program lets the file go
+            tenu = INVALID_HANDLE_VALUE;
+            if (c.recuperer) {
+                Cliquer(dlg, IDC_RECUPERER);
+            } else {
+                SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "zoo");
+                Cliquer(dlg, IDC_INSERER);
+            }
+        });
+        pilote.Etape([&] {
+            EXPECT_FALSE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, c.nom);
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        if (tenu != INVALID_HANDLE_VALUE)
+            CloseHandle(tenu);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[1].texte, Question131);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(base + ".dlm"));
+        EXPECT_EQ(pilote.Boites()[2].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+        EXPECT_EQ(LireFichierEntier(base + ".dlm"), liste);
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");
+    }
+}
+
+// A bank whose word list does not exist yet opens empty without a word and is written on saving.
+TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
+{
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("neuve", {
+        [this] {
+            EXPECT_TRUE(Lignes(Liste()).empty());
+            Ecrire("mer");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [this] { Fermer(); },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dlm"), ListeDlm({"mer"}));
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dal"), B("\x03\0\0\0" "emr", 7));
+    EXPECT_EQ(LireFichierEntier(Banque("neuve") + ".dim"), B("\x07", 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A list too long to be shown (here of line ends only, which today's list boxes sort in one
+// by one at great cost) opens empty at once, is reported, and the bank stays as it was.
+TEST_F(BanqueMots, ListeTropLonguePourEtreMontreeSignale132EtGardeLaBanque)
+{
+    std::string lignes;
+    for (int i = 0; i < 200001; ++i)
+        lignes += "\r\n";
+    const std::string contenus[] = {lignes, std::string(20 * 1024 * 1024, '\n')};
+    for (const std::string& contenu : contenus) {
+        SCOPED_TRACE(contenu.size());
+        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
+        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
+        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 0);
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
+            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+            Cliquer(dlg, IDC_INSERER);
+        });
+        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+        CDlgBanqueMots dialogue(nullptr, "b");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
+        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
+    }
+}
+
+// The backup of the standard list is read the same way: one too long to be shown is reported
+// with its path and leaves the list as it was.
+TEST_F(BanqueMots, SauvegardeTropLongueSignale132)
+{
+    Ouvrir("anglais", {[this] { Fermer(); }});  // makes the backup
+    EcrireFichierEntier(Standard() + ".dbk", std::string(400002, '\n'));
+    m_pilote.Repondre(IDOK);   // 132
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    VerifierBoite(0, Message132(Standard() + ".dbk"), MB_OK | MB_ICONHAND);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+}
+
+// The lines of a list stand in the order that the sorted list box gives them when they are
+// added one by one in the order of the file, empty lines and words equal but for case included.
+TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
+{
+    std::vector<Mots> fichiers = {
+        {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
+        {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
+        {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
+        {},
+    };
+    // Many empty lines among words that differ in case only.
+    unsigned graine = 7;
+    const Mots variantes = {"", "", "", "ab", "AB", "Ab", "aB", "abc", "ABC", "\xE9t\xE9", "\xC9T\xC9"};
+    for (int i = 0; i < 3000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
+    }
+    HWND reference = CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_SORT | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
+                                     LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(reference, nullptr);
+    for (const Mots& mots : fichiers) {
+        SendMessageA(reference, LB_RESETCONTENT, 0, 0);
+        for (const std::string& m : mots)
+            SendMessageA(reference, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m.c_str()));
+        const Mots attendu = Lignes(reference);
+        EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm(mots));
+        Ouvrir("b", {[&] {
+                   EXPECT_EQ(Lignes(Liste()), attendu) << mots.size() << " lines";
+                   Fermer();
+               }});
+    }
+    DestroyWindow(reference);
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// As many lines as the list shows: all shown.
+TEST_F(BanqueMots, ListeAuPlusLongAffichee)
+{
+    std::string lignes = "mer\r\n";
+    for (int i = 1; i < 200000; ++i)
+        lignes += "\r\n";
+    EcrireFichierEntier(Banque("b") + ".dlm", lignes);
+    Ouvrir("b", {[this] {
+               EXPECT_EQ(SendMessageA(Liste(), LB_GETCOUNT, 0, 0), 200000);
+               char t[8] = "?";
+               SendMessageA(Liste(), LB_GETTEXT, 199999, reinterpret_cast<LPARAM>(t));
+               EXPECT_STREQ(t, "mer");
+               SendMessageA(Liste(), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(t));
+               EXPECT_STREQ(t, "");
+               Fermer();
+           }});
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An insertion is refused exactly while a line holds the same bytes: after lines are deleted,
+// after the backup is taken back, with a word twice in the file and one cut by a NUL byte.
+TEST_F(BanqueMots, DoublonSuitLesLignesDeLaListe)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer"}) + B("a\0b\r\n", 5));
+    auto indexDe = [this](const std::string& mot) {
+        const Mots lignes = Lignes(Liste());
+        return static_cast<int>(std::find(lignes.begin(), lignes.end(), mot) - lignes.begin());
+    };
+    std::vector<std::function<void()>> etapes;
+    auto inserer = [&](const std::string& mot, size_t lignesApres) {
+        etapes.push_back([this, mot] {
+            Ecrire(mot);
+            Cliquer(D(), IDC_INSERER);
+        });
+        etapes.push_back([this, mot, lignesApres] { EXPECT_EQ(Lignes(Liste()).size(), lignesApres) << mot; });
+    };
+    auto supprimer = [&](const std::string& mot) {
+        etapes.push_back([&, mot] {
+            Choisir({indexDe(mot)});
+            Touche(Liste(), VK_DELETE);
+        });
+    };
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDNO);   // 131
+    etapes.push_back([this] { EXPECT_EQ(Lignes(Liste()).size(), 5u); });
+    inserer("mer", 5);
+    inserer("a", 5);
+    inserer("MER", 6);
+    supprimer("mer");
+    inserer("mer", 5);  // the other "mer" is still there
+    supprimer("mer");
+    inserer("mer", 5);
+    etapes.push_back([this] { Cliquer(D(), IDC_RECUPERER); });
+    etapes.push_back([this] { EXPECT_EQ(Lignes(Liste()), (Mots{"Arbre", "chat", "zoo"})); });
+    inserer("zoo", 3);
+    inserer("a", 4);
+    etapes.push_back([this] { Fermer(); });
+    Ouvrir("b", etapes);
+    EXPECT_EQ(m_pilote.Boites().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's reading of a word list: the words of LireFichierListeMots, and what kept it from
+// reading them all.
+TEST(LectureListe, MotsEtEtats)
+{
+    RepertoireTemporaire rep;
+    const std::string chemin = rep.Fichier("l.dlm");
+    struct Cas {
+        std::string contenu;
+        EtatLectureListe etat;
+    };
+    const Cas cas[] = {
+        {"zebre\r\n\r\nArbre\nchat", EtatLectureListe::Lue},
+        {"a\rb\r\nc\r\r\n\r", EtatLectureListe::Lue},
+        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Lue},  // text mode: Ctrl-Z ends the file
+        {"", EtatLectureListe::Lue},
+        {"a\r\nb\r\nc\r\nd\r\n", EtatLectureListe::Lue},  // as many lines as allowed
+        {"a\r\nb\r\nc\r\nd\r\ne", EtatLectureListe::TropLongue},
+        {"\n\n\n\n\n", EtatLectureListe::TropLongue},
+    };
+    for (const Cas& c : cas) {
+        EcrireFichierEntier(chemin, c.contenu);
+        std::vector<std::string> attendus, mots = {"avant"};
+        ASSERT_TRUE(LireFichierListeMots(chemin, attendus));
+        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu;
+        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu;
+    }
+
+    std::vector<std::string> mots = {"avant"};
+    EXPECT_EQ(LireListeMots(rep.Fichier("absente.dlm"), mots, 3), EtatLectureListe::Absente);
+    EXPECT_EQ(LireListeMots(rep.Fichier("absent\\l.dlm"), mots, 3), EtatLectureListe::Absente);
+    EXPECT_TRUE(mots.empty());
+    CreateDirectoryA(rep.Fichier("dossier.dlm").c_str(), nullptr);
+    EXPECT_EQ(LireListeMots(rep.Fichier("dossier.dlm"), mots, 3), EtatLectureListe::Illisible);
+    HANDLE tenu = CreateFileA(chemin.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(LireListeMots(chemin, mots, 3), EtatLectureListe::Illisible);
+    CloseHandle(tenu);
 }
 
 }  // namespace

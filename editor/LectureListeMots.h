@@ -1,0 +1,19 @@
+// Reading a bank's word list for the word-bank dialog: tells a list that is absent (a new
+// bank) from one that exists but could not be read in full.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class EtatLectureListe {
+    Lue,        // every word was read
+    Absente,    // no such file
+    Illisible,  // the file exists but does not open, or reading it failed
+    TropLongue, // more lines than the dialog's list shows, or more than memory holds
+};
+
+// Words of a list file, read as LireFichierListeMots reads them (text mode, a line ends at LF,
+// a CR before it is dropped, a last line without line end is still a word). The words are
+// empty unless the list was read in full; reading stops at the first line past maxMots.
+EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots, size_t maxMots);
