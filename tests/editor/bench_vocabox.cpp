@@ -506,8 +506,10 @@ void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool suppr
             const HWND saisie = GetDlgItem(dlg, IDC_SAISIE_MOT);
             lignesReelles = Nombre(liste);
             if (derniere && inserer) {
-                // New words, alternately through the dialog and through the floor: one
-                // LB_FINDSTRINGEXACT and one LB_ADDSTRING on the same list.
+                // New words, alternately through the dialog and through the floor: the
+                // same work on the entry field and the list (the text taken and the field
+                // emptied, the focus to the list, the line added and selected), without the
+                // duplicate test.
                 for (unsigned k = 0; k < 15; ++k) {
                     const std::string mot = MotFrancais(MotsBanque + 2 * k) + "q";
                     double t0 = Maintenant();
@@ -518,9 +520,13 @@ void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool suppr
 
                     const std::string autre = MotFrancais(MotsBanque + 2 * k + 1) + "q";
                     t0 = Maintenant();
-                    if (SendMessageA(liste, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(autre.c_str())) == LB_ERR)
-                        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(autre.c_str()));
+                    SetWindowTextA(saisie, autre.c_str());
+                    char texte[256];
+                    GetWindowTextA(saisie, texte, sizeof texte);
+                    SetWindowTextA(saisie, "");
+                    SetFocus(liste);
+                    const LRESULT index = SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte));
+                    SendMessageA(liste, LB_SETSEL, TRUE, index);
                     UpdateWindow(liste);
                     planchersInsertion.push_back(Maintenant() - t0);
                 }
