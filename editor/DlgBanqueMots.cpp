@@ -201,6 +201,10 @@ void CDlgBanqueMots::OnInserer()
     }
     if (m_lignes.count(texte))
         return;
+    // A list at the most lines the dialog shows takes no more: a longer one saved could not be
+    // opened again.
+    if (static_cast<size_t>(m_listeMots.GetCount()) >= LignesMax)
+        return;
     const int index = m_listeMots.AddString(texte);
     if (index >= 0)
         ++m_lignes[texte];

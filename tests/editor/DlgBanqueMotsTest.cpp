@@ -621,6 +621,58 @@ TEST_F(BanqueMots, ListeAuPlusLongAffichee)
     EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
+// A list at the most lines shown takes no new word, so that every bank saved opens again whole;
+// once a line is deleted, a word goes in and the saved bank reopens without a message.
+TEST_F(BanqueMots, ListeAuPlusLongNePrendPlusDeMot)
+{
+    std::string lignes = "mer\r\n";
+    for (int i = 1; i < 200000; ++i)
+        lignes += "\r\n";
+    EcrireFichierEntier(Banque("b") + ".dlm", lignes);
+    auto compte = [this] { return SendMessageA(Liste(), LB_GETCOUNT, 0, 0); };
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("b", {
+        [this] { Ecrire("zoo"); Cliquer(D(), IDC_INSERER); },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            EXPECT_EQ(TexteDe(Saisie()), "");
+            Choisir({199999});
+            Touche(Liste(), VK_DELETE);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 199999);
+            Ecrire("zoo");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            Ecrire("zebre");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    std::string attendu;
+    for (int i = 1; i < 200000; ++i)
+        attendu += "\r\n";
+    EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == attendu + "zoo\r\n");
+
+    PiloteDialogue pilote;
+    pilote.Etape([&] {
+        HWND dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 200000);
+        Cliquer(dlg, IDC_FERMER);
+    });
+    CDlgBanqueMots dialogue(nullptr, "b");
+    EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+    EXPECT_TRUE(pilote.Boites().empty());
+}
+
 }  // namespace
 
 namespace {
