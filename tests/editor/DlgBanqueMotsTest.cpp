@@ -575,6 +575,9 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
         {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
         {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
+        // A NUL byte cuts a line where the list box keeps it: what follows it sorts nothing.
+        {"za", "zb", "zc", "zd", "ze", "", "", std::string("\xAD\0" "b", 3), ""},
+        {"zoo", "", std::string("-\0zoo", 5), "", "", "", "", "", "", "", std::string("'\0a", 3), "", "", "", ""},
         {},
     };
     // Many empty lines among words that differ in case only.
@@ -583,6 +586,14 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
     for (int i = 0; i < 3000; ++i) {
         graine = graine * 1103515245u + 12345u;
         fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
+    }
+    // Many empty lines after a word, among lines that a NUL byte cuts to signs alone.
+    const Mots coupees = {"", "", "", "", "-", std::string("-\0zoo", 5), std::string("'\0a", 3),
+                          std::string("\xAD\0" "b", 3), std::string("\x01\0" "9", 3)};
+    fichiers.push_back({"zoo"});
+    for (int i = 0; i < 3000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        fichiers.back().push_back(coupees[(graine >> 16) % coupees.size()]);
     }
     HWND reference = CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_SORT | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
                                      LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
