@@ -22,11 +22,14 @@ const size_t LignesMax = 200000;
 
 // A word that surely sorts after the empty word whatever the list box's collation: it holds an
 // ASCII letter or digit, or a letter of code page 1252's upper half. A word of nothing but
-// punctuation or control characters may sort among the empty lines.
+// punctuation or control characters may sort among the empty lines. The list box keeps a word
+// up to its first NUL: what follows it does not count.
 bool TrieApresLeMotVide(const std::string& mot)
 {
     for (const char c : mot) {
         const unsigned char o = static_cast<unsigned char>(c);
+        if (o == 0)
+            break;
         if ((o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') ||
             (o >= 0xC0 && o != 0xD7 && o != 0xF7))
             return true;
@@ -200,6 +203,10 @@ void CDlgBanqueMots::OnInserer()
         return;
     }
     if (m_lignes.count(texte))
+        return;
+    // A list at the most lines the dialog shows takes no more: a longer one saved could not be
+    // opened again.
+    if (static_cast<size_t>(m_listeMots.GetCount()) >= LignesMax)
         return;
     const int index = m_listeMots.AddString(texte);
     if (index >= 0)

@@ -575,6 +575,9 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
         {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
         {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
+        // A NUL byte cuts a line where the list box keeps it: what follows it sorts nothing.
+        {"za", "zb", "zc", "zd", "ze", "", "", std::string("\xAD\0" "b", 3), ""},
+        {"zoo", "", std::string("-\0zoo", 5), "", "", "", "", "", "", "", std::string("'\0a", 3), "", "", "", ""},
         {},
     };
     // Many empty lines among words that differ in case only.
@@ -583,6 +586,14 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
     for (int i = 0; i < 3000; ++i) {
         graine = graine * 1103515245u + 12345u;
         fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
+    }
+    // Many empty lines after a word, among lines that a NUL byte cuts to signs alone.
+    const Mots coupees = {"", "", "", "", "-", std::string("-\0zoo", 5), std::string("'\0a", 3),
+                          std::string("\xAD\0" "b", 3), std::string("\x01\0" "9", 3)};
+    fichiers.push_back({"zoo"});
+    for (int i = 0; i < 3000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        fichiers.back().push_back(coupees[(graine >> 16) % coupees.size()]);
     }
     HWND reference = CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_SORT | LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT |
                                      LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
@@ -619,6 +630,58 @@ TEST_F(BanqueMots, ListeAuPlusLongAffichee)
                Fermer();
            }});
     EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// A list at the most lines shown takes no new word, so that every bank saved opens again whole;
+// once a line is deleted, a word goes in and the saved bank reopens without a message.
+TEST_F(BanqueMots, ListeAuPlusLongNePrendPlusDeMot)
+{
+    std::string lignes = "mer\r\n";
+    for (int i = 1; i < 200000; ++i)
+        lignes += "\r\n";
+    EcrireFichierEntier(Banque("b") + ".dlm", lignes);
+    auto compte = [this] { return SendMessageA(Liste(), LB_GETCOUNT, 0, 0); };
+    m_pilote.Repondre(IDYES);  // 128
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("b", {
+        [this] { Ecrire("zoo"); Cliquer(D(), IDC_INSERER); },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            EXPECT_EQ(TexteDe(Saisie()), "");
+            Choisir({199999});
+            Touche(Liste(), VK_DELETE);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 199999);
+            Ecrire("zoo");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            Ecrire("zebre");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(compte(), 200000);
+            Fermer();
+        },
+    });
+    ASSERT_EQ(m_pilote.Boites().size(), 2u);
+    std::string attendu;
+    for (int i = 1; i < 200000; ++i)
+        attendu += "\r\n";
+    EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == attendu + "zoo\r\n");
+
+    PiloteDialogue pilote;
+    pilote.Etape([&] {
+        HWND dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 200000);
+        Cliquer(dlg, IDC_FERMER);
+    });
+    CDlgBanqueMots dialogue(nullptr, "b");
+    EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+    EXPECT_TRUE(pilote.Boites().empty());
 }
 
 }  // namespace

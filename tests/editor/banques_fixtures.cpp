@@ -1,15 +1,11 @@
-// Cost of saving a bank (EnregistrerBanque) beside the floor of the same work: computing the
-// bytes of the three files in memory and writing each with one fwrite. Two cases of 1,000,000
-// words: French words, and long words (64 to 128 bytes over more than 200 distinct bytes).
+// Saves a set of small and large banks (EnregistrerBanque) into a folder, to compare the saved
+// files byte for byte between two builds; the save's speed is measured by bench_vocabox.exe.
 //
-//   bench_enregistrement.exe              prints each case as a ratio against its floor
-//   bench_enregistrement.exe fixtures DIR saves a set of small and large banks into DIR, to
-//                                         compare the saved files byte for byte across changes
+//   banques_fixtures.exe DIR
 #include "editor/EnregistrementBanque.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -72,108 +68,10 @@ std::vector<std::string> MotsLongs(size_t nombre, uint32_t graine)
     return mots;
 }
 
-// The floor: the three files' bytes computed in memory, each file written with one fwrite.
-bool Plancher(const std::string& base, const std::vector<std::string>& mots)
-{
-    size_t taille = 0;
-    for (const std::string& m : mots)
-        taille += m.size() + 2;
-    std::string liste;
-    liste.reserve(taille);
-    bool present[256] = {};
-    for (const std::string& m : mots) {
-        liste += m;
-        liste += "\r\n";
-        for (unsigned char c : m)
-            present[c] = true;
-    }
-    present['\n'] = false;
-    std::string alphabet;
-    for (int c = -128; c < 128; ++c)
-        if (present[static_cast<unsigned char>(c)])
-            alphabet.push_back(static_cast<char>(c));
-    int position[256];
-    std::fill(position, position + 256, -1);
-    for (size_t i = 0; i < alphabet.size(); ++i)
-        position[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
-    const size_t k = (alphabet.size() + 7) / 8;
-    std::string index(mots.size() * k, '\0');
-    for (size_t w = 0; w < mots.size(); ++w)
-        for (unsigned char c : mots[w])
-            if (position[c] >= 0)
-                index[w * k + size_t(position[c]) / 8] |= static_cast<char>(1u << (position[c] % 8));
-    const uint32_t n = static_cast<uint32_t>(alphabet.size());
-    std::string dal(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        dal[size_t(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
-    dal += alphabet;
-    const std::pair<const char*, const std::string*> fichiers[] = {{".dlm", &liste}, {".dal", &dal}, {".dim", &index}};
-    bool ok = true;
-    for (const auto& f : fichiers) {
-        FILE* p = std::fopen((base + f.first).c_str(), "wb");
-        if (!p)
-            return false;
-        ok = std::fwrite(f.second->data(), 1, f.second->size(), p) == f.second->size() && ok;
-        ok = std::fclose(p) == 0 && ok;
-    }
-    return ok;
-}
-
-double Maintenant()
-{
-    LARGE_INTEGER f, t;
-    QueryPerformanceFrequency(&f);
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) / double(f.QuadPart);
-}
-
-std::string DossierTemporaire()
-{
-    char base[MAX_PATH];
-    GetTempPathA(MAX_PATH, base);
-    const std::string d = std::string(base) + "bench_enregistrement_" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(d.c_str(), nullptr);
-    return d;
-}
-
 void Effacer(const std::string& base)
 {
     for (const char* e : {".dlm", ".dal", ".dim", ".dlm.tmp", ".dal.tmp", ".dim.tmp", ".dlm.old", ".dal.old", ".dim.old"})
         DeleteFileA((base + e).c_str());
-}
-
-int Mesurer()
-{
-    const std::string dossier = DossierTemporaire();
-    const struct { const char* nom; std::vector<std::string> mots; } cas[] = {
-        {"1,000,000 French words", MotsFrancais(1000000, 7)},
-        {"1,000,000 long words (64-128 bytes, 253 distinct)", MotsLongs(1000000, 11)},
-    };
-    int resultat = 0;
-    for (const auto& c : cas) {
-        const std::string base = dossier + "\\b", basePlancher = dossier + "\\p";
-        double meilleur = 1e30, meilleurPlancher = 1e30;
-        for (int tour = 0; tour < 3; ++tour) {
-            Effacer(basePlancher);
-            double t0 = Maintenant();
-            if (!Plancher(basePlancher, c.mots))
-                resultat = 1;
-            meilleurPlancher = std::min(meilleurPlancher, Maintenant() - t0);
-            Effacer(base);
-            t0 = Maintenant();
-            if (!EnregistrerBanque(base, c.mots).empty())
-                resultat = 1;
-            meilleur = std::min(meilleur, Maintenant() - t0);
-        }
-        Effacer(base);
-        Effacer(basePlancher);
-        std::printf("%s: save %.0f ms, floor (bytes in memory + fwrite) %.0f ms, ratio %.2f\n", c.nom,
-                    meilleur * 1e3, meilleurPlancher * 1e3, meilleur / meilleurPlancher);
-    }
-    RemoveDirectoryA(dossier.c_str());
-    if (resultat)
-        std::printf("a save failed\n");
-    return resultat;
 }
 
 void Fixture(const std::string& dossier, const std::string& nom, const std::vector<std::string>& mots)
@@ -235,7 +133,9 @@ int Fixtures(const std::string& dossier)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "fixtures")
-        return Fixtures(argv[2]);
-    return Mesurer();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: banques_fixtures DIR\n");
+        return 2;
+    }
+    return Fixtures(argv[1]);
 }
