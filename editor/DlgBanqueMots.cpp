@@ -1,5 +1,6 @@
 #include "editor/DlgBanqueMots.h"
 
+#include <new>
 #include <vector>
 
 #include "classlib/BoiteMessage.h"
@@ -67,6 +68,28 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
     m_listeMots.ResetContent();
     m_lignes.clear();
     m_listeMots.SetRedraw(FALSE);
+    bool complet = false;
+    try {
+        complet = Remplir(mots);
+    } catch (const std::bad_alloc&) {
+        complet = false;
+    }
+    if (!complet) {
+        m_listeMots.ResetContent();
+        std::unordered_map<std::string, int>().swap(m_lignes);
+    }
+    m_listeMots.SetRedraw(TRUE);
+    m_listeMots.Invalidate();
+    if (!complet) {
+        m_listeNonLue = true;
+        return EtatLectureListe::TropLongue;
+    }
+    m_listeMots.SetFocus();
+    return etat;
+}
+
+bool CDlgBanqueMots::Remplir(const std::vector<std::string>& mots)
+{
     size_t octets = 0;
     for (const std::string& mot : mots)
         octets += mot.size() + 1;
@@ -89,19 +112,12 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
         complet = index >= 0;
     }
     if (!complet)
-        m_listeMots.ResetContent();
-    m_listeMots.SetRedraw(TRUE);
-    m_listeMots.Invalidate();
-    if (!complet) {
-        m_listeNonLue = true;
-        return EtatLectureListe::TropLongue;
-    }
+        return false;
     // A line holds its word up to a NUL, as the list box keeps it.
     m_lignes.reserve(mots.size());
     for (const std::string& mot : mots)
         ++m_lignes[mot.c_str()];
-    m_listeMots.SetFocus();
-    return etat;
+    return true;
 }
 
 void CDlgBanqueMots::SignalerEchec(const std::string& chemin)
@@ -279,14 +295,20 @@ void CDlgBanqueMots::OnFermer()
                 // Saving would replace words that were never read.
                 SignalerEchec(BaseBanque() + FichierListeMots);
             } else {
-                const int n = m_listeMots.GetCount();
-                std::vector<std::string> mots;
-                for (int i = 0; i < n; ++i) {
-                    CString ligne;
-                    m_listeMots.GetText(i, ligne);
-                    mots.push_back(ligne);
+                std::string echec;
+                try {
+                    const int n = m_listeMots.GetCount();
+                    std::vector<std::string> mots;
+                    for (int i = 0; i < n; ++i) {
+                        CString ligne;
+                        m_listeMots.GetText(i, ligne);
+                        mots.push_back(ligne);
+                    }
+                    echec = EnregistrerBanque(BaseBanque(), mots);
+                } catch (const std::bad_alloc&) {
+                    // Memory ran out before any old file was replaced.
+                    echec = BaseBanque() + FichierListeMots;
                 }
-                const std::string echec = EnregistrerBanque(BaseBanque(), mots);
                 if (!echec.empty())
                     SignalerEchec(echec);
             }

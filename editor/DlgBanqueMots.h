@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "classlib/Dialog.h"
 #include "classlib/Edit.h"
@@ -43,6 +44,9 @@ protected:
     // Replaces the list by the words of the file when it was read in full. A list that the list
     // box cannot take whole is emptied, and the bank is then never saved over (TropLongue).
     EtatLectureListe RemplirDepuis(const std::string& chemin);
+    // Adds the words to the emptied list and counts its lines; false when the list box does not
+    // take them all.
+    bool Remplir(const std::vector<std::string>& mots);
     // Message 132 naming the file.
     void SignalerEchec(const std::string& chemin);
 

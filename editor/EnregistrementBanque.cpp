@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "editor/BanqueMots.h"
 
 namespace {
@@ -85,20 +87,28 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
         return finals[i];
     };
 
-    unsigned long long tailleListe = 0;
-    for (const std::string& mot : mots)
-        tailleListe += mot.size() + 2;  // CR LF after every word
-    if (!operations.EcrireListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
-        return echec(0);
-    const std::string alphabet = ExtraireAlphabetFichier(temporaires[0]);
-    if (alphabet.empty())
-        return echec(0);
-    if (!operations.EcrireAlphabet(temporaires[1], alphabet) || !TailleExacte(temporaires[1], 4 + alphabet.size()))
-        return echec(1);
-    const unsigned long long tailleMasque = (alphabet.size() + 7) / 8;
-    if (!operations.EcrireIndexMasques(temporaires[2], alphabet, mots) ||
-        !TailleExacte(temporaires[2], mots.size() * tailleMasque))
-        return echec(2);
+    // Memory that runs out while the new files are written leaves the old ones alone.
+    int etape = 0;
+    try {
+        unsigned long long tailleListe = 0;
+        for (const std::string& mot : mots)
+            tailleListe += mot.size() + 2;  // CR LF after every word
+        if (!operations.EcrireListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
+            return echec(0);
+        const std::string alphabet = ExtraireAlphabetFichier(temporaires[0]);
+        if (alphabet.empty())
+            return echec(0);
+        etape = 1;
+        if (!operations.EcrireAlphabet(temporaires[1], alphabet) || !TailleExacte(temporaires[1], 4 + alphabet.size()))
+            return echec(1);
+        etape = 2;
+        const unsigned long long tailleMasque = (alphabet.size() + 7) / 8;
+        if (!operations.EcrireIndexMasques(temporaires[2], alphabet, mots) ||
+            !TailleExacte(temporaires[2], mots.size() * tailleMasque))
+            return echec(2);
+    } catch (const std::bad_alloc&) {
+        return echec(etape);
+    }
 
     for (int i = 0; i < 3; ++i)
         if (!RemplacementPossible(finals[i]))

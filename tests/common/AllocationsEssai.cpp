@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -13,10 +14,11 @@ constexpr std::size_t Entete = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 std::size_t g_tenus = 0;
 std::size_t g_pic = 0;
 std::size_t g_refusAuDela = SIZE_MAX;
+std::size_t g_plafond = SIZE_MAX;
 
 void* Allouer(std::size_t n)
 {
-    if (n >= g_refusAuDela || n > SIZE_MAX - Entete)
+    if (n >= g_refusAuDela || n > SIZE_MAX - Entete || n > g_plafond - std::min(g_plafond, g_tenus))
         throw std::bad_alloc();
     void* bloc = _aligned_malloc(n + Entete, Entete);
     if (!bloc)
@@ -65,5 +67,8 @@ void RemettrePic() { g_pic = g_tenus; }
 
 RefusAuDela::RefusAuDela(std::size_t octets) : m_ancien(g_refusAuDela) { g_refusAuDela = octets; }
 RefusAuDela::~RefusAuDela() { g_refusAuDela = m_ancien; }
+
+PlafondTenus::PlafondTenus(std::size_t octets) : m_ancien(g_plafond) { g_plafond = octets; }
+PlafondTenus::~PlafondTenus() { g_plafond = m_ancien; }
 
 }  // namespace allocations_essai

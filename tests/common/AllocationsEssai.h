@@ -35,4 +35,17 @@ private:
     std::size_t m_ancien;
 };
 
+// While it lives, every request that would bring the bytes held above `octets` throws
+// std::bad_alloc, as a program whose memory runs out part way through a task would see.
+class PlafondTenus {
+public:
+    explicit PlafondTenus(std::size_t octets);
+    ~PlafondTenus();
+    PlafondTenus(const PlafondTenus&) = delete;
+    PlafondTenus& operator=(const PlafondTenus&) = delete;
+
+private:
+    std::size_t m_ancien;
+};
+
 }  // namespace allocations_essai

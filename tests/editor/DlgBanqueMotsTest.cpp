@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "editor/BanqueMots.h"
 #include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/common/AllocationsEssai.h"
 
 namespace {
 
@@ -772,6 +775,78 @@ TEST(LectureListe, MotsEtEtats)
     ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
     EXPECT_EQ(LireListeMots(chemin, mots, 3), EtatLectureListe::Illisible);
     CloseHandle(tenu);
+}
+
+
+// Memory that runs out while the list is being shown leaves the list empty, is reported with
+// message 132 naming the list, and the bank is never saved over; the dialog goes on.
+TEST_F(BanqueMots, MemoireEpuiseeEnMontrantLaListeSignale132EtGardeLaBanque)
+{
+    const std::string contenu = ListeDlm({std::string(1 << 20, 'a'), std::string(1 << 20, 'b'),
+                                          std::string(1 << 20, 'c')});
+    EcrireFichierEntier(Banque("b") + ".dlm", contenu);
+    EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
+    EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
+    // Memory enough for reading the list, not for also counting its lines.
+    const std::size_t lecture = allocations_essai::PicPendant([&] {
+        Mots mots;
+        ASSERT_EQ(LireListeMots(Banque("b") + ".dlm", mots, 10), EtatLectureListe::Lue);
+    });
+    m_pilote.Repondre(IDOK);   // 132 on opening
+    m_pilote.Repondre(IDYES);  // 131
+    m_pilote.Repondre(IDOK);   // 132 on saving
+    {
+        allocations_essai::PlafondTenus plafond(allocations_essai::OctetsTenus() + lecture + (256 << 10));
+        Ouvrir("b", {[this] {
+            EXPECT_EQ(Lignes(Liste()), Mots{});
+            Ecrire("mer");
+            Cliquer(D(), IDC_INSERER);
+            Fermer();
+        }});
+    }
+    ASSERT_EQ(m_pilote.Boites().size(), 3u);
+    VerifierBoite(0, Message132(Banque("b") + ".dlm"), MB_OK | MB_ICONHAND);
+    VerifierBoite(2, Message132(Banque("b") + ".dlm"), MB_OK | MB_ICONHAND);
+    EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
+}
+
+// Memory that runs out while the bank is saved (taking the lines from the list, or writing the
+// new files) is reported with message 132 naming the word list; the old files stay, no new one
+// is left beside them.
+TEST_F(BanqueMots, MemoireEpuiseeEnEnregistrantSignale132EtGardeLaBanque)
+{
+    const std::string longMot(200 << 10, 'x');
+    for (const std::string& mot : {std::string("mer"), longMot}) {
+        SCOPED_TRACE(mot.size());
+        PiloteDialogue pilote;
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132
+        HWND dlg = nullptr;
+        std::unique_ptr<allocations_essai::RefusAuDela> refus;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), mot.c_str());
+            Cliquer(dlg, IDC_INSERER);
+        });
+        pilote.Etape([&] {
+            ASSERT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 3);
+            refus.reset(new allocations_essai::RefusAuDela(128 << 10));
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "anglais");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        refus.reset();
+        ASSERT_EQ(pilote.Boites().size(), 2u);
+        EXPECT_EQ(pilote.Boites()[1].texte, Message132(Banque("anglais") + ".dlm"));
+        EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+        EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
+        for (const char* ext : {".dlm.tmp", ".dal.tmp", ".dim.tmp"})
+            EXPECT_EQ(GetFileAttributesA((Banque("anglais") + ext).c_str()), INVALID_FILE_ATTRIBUTES) << ext;
+    }
 }
 
 }  // namespace
