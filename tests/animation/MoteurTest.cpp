@@ -295,6 +295,21 @@ TEST(CopierDIB, OpaqueCopiesLeaveEveryOtherByteAsItWas)
         GlobalFree(source);
         GlobalFree(destination);
     }
+    // A layer of the frame's width but not its height: one stride, rows counted from other
+    // ends of the two blocks; in one piece when the padding agrees, by rows when it does not.
+    for (uint8_t margeCalque : {uint8_t(0x77), uint8_t(0x78)}) {
+        HGLOBAL frame = Image8(495, 150, [](int x, int y) { return (x + y) % 256; });
+        HGLOBAL bande = Image8(495, 40, [](int x, int y) { return (x * 5 + y) % 256; });
+        RemplirMarges(frame, 0x77);
+        RemplirMarges(bande, margeCalque);
+        for (const int y : {0, 30, 110}) {
+            const std::vector<uint8_t> attendu = CollageAttendu(bande, frame, 0, y, 0, 0, 495, 40);
+            EXPECT_EQ(CopierDIB(bande, frame, 0, y, 0, 0, 495, 40, -1), 0);
+            EXPECT_TRUE(Octets(frame) == attendu) << "at y " << y << ", padding " << int(margeCalque);
+        }
+        GlobalFree(bande);
+        GlobalFree(frame);
+    }
     // A layer of another width, by rows.
     HGLOBAL frame = Image8(495, 150, [](int x, int y) { return (x + y) % 256; });
     HGLOBAL calque = Image8(150, 150, [](int x, int y) { return (x * y) % 256; });

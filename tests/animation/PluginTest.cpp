@@ -291,6 +291,61 @@ TEST(Plugins, ANullStateOrFrameRecordIsAnsweredAndLeftAlone)
     }
 }
 
+int g_questionsProcesseur = 0;
+
+BOOL WINAPI SansFonctionProcesseur(DWORD)
+{
+    ++g_questionsProcesseur;
+    return FALSE;
+}
+
+// Every frame of sequences 0 to 5 of a freshly loaded plug-in, each as the whole block of the
+// frame bitmap (padding included); with `sansSSE2`, the plug-in is told that the processor
+// has no SSE2 (nor any other feature), so that its rows go by the plain loop.
+std::vector<std::vector<uint8_t>> BlocsDesFrames(const std::string& nom, bool sansSSE2)
+{
+    std::vector<std::vector<uint8_t>> blocs;
+    CHoteAnimation hote;
+    if (!hote.Charger(CheminProgramme(nom)))
+        return blocs;
+    if (sansSSE2 && hote.RemplacerImport("KERNEL32.dll", "IsProcessorFeaturePresent",
+                                         reinterpret_cast<void*>(&SansFonctionProcesseur)) == nullptr)
+        return blocs;
+    hote.InitAnimation(0, 0);
+    for (int32_t sequence = 0; sequence <= 5; ++sequence) {
+        EtatAnimation e = {};
+        e.sequence = sequence;
+        for (int n = 0; n < 500; ++n) {
+            FrameAnimation f = {};
+            hote.RetourneProchainFrame(&e, &f);
+            const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(f.image.hDib));
+            if (p == nullptr)
+                return {};
+            blocs.emplace_back(p, p + GlobalSize(f.image.hDib));
+            GlobalUnlock(f.image.hDib);
+            if (e.sequence != sequence || e.etape == 0)
+                break;
+        }
+    }
+    return blocs;
+}
+
+TEST(Plugins, WithoutSSE2EveryFrameIsTheSame)
+{
+    for (int n = 1; n <= 10; ++n) {
+        const std::string nom = std::string("scene") + (n < 10 ? "0" : "") + std::to_string(n) + ".scn";
+        SCOPED_TRACE(nom);
+        const std::vector<std::vector<uint8_t>> avec = BlocsDesFrames(nom, false);
+        g_questionsProcesseur = 0;
+        const std::vector<std::vector<uint8_t>> sans = BlocsDesFrames(nom, true);
+        EXPECT_GT(g_questionsProcesseur, 20) << "the layers' rows went by the plain loop";
+        ASSERT_GT(avec.size(), 30u);
+        ASSERT_EQ(sans.size(), avec.size());
+        for (size_t i = 0; i < avec.size(); ++i)
+            ASSERT_TRUE(sans[i] == avec[i]) << "frame " << i;
+    }
+}
+
 // What a plug-in holds: bytes on the process heap (its object and every global block: the
 // background and the frame bitmap are 75,464 bytes each), and the palettes it made that GDI
 // still knows, seen through its import of CreatePalette.
