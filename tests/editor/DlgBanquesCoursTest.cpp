@@ -18,13 +18,6 @@ using Mots = std::vector<std::string>;
 
 class BanquesCours : public InstallationEssai {
 protected:
-    void Modele(const std::string& fichier, const std::string& titre, const std::string& banque)
-    {
-        CModeleCours m;
-        m.FixerTitre(titre);
-        m.FixerNomBanqueMots(banque);
-        ASSERT_TRUE(m.Sauvegarder(Modeles() + "\\" + fichier));
-    }
     void Banque(const std::string& nom, const Mots& mots)
     {
         EcrireFichierEntier(InstallationEssai::Banque(nom) + ".dlm", ListeDlm(mots));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/ModeleCours.h"
 #include "tests/common/Registre.h"
 #include "tests/common/RepertoireTemporaire.h"
 
@@ -64,6 +65,15 @@ protected:
     // Base path of the standard bank (the setting BanqueMots).
     std::string Standard() const { return m_dossier.Fichier("Standard") + "\\std"; }
     std::string Banque(const std::string& nom) const { return Banques() + "\\" + nom; }
+
+    // A course model file in the models directory, with its title and the name of its bank.
+    void Modele(const std::string& fichier, const std::string& titre, const std::string& banque)
+    {
+        CModeleCours m;
+        m.FixerTitre(titre);
+        m.FixerNomBanqueMots(banque);
+        ASSERT_TRUE(m.Sauvegarder(Modeles() + "\\" + fichier));
+    }
 
     RepertoireTemporaire m_dossier;
 };

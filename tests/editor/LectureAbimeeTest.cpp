@@ -197,13 +197,6 @@ TEST(LectureAbimee, LaMemoireQuiManqueFaitEchouerLaLectureSansException)
 
 class LectureAbimeeInstallee : public InstallationEssai {
 protected:
-    void Modele(const std::string& fichier, const std::string& titre, const std::string& banque)
-    {
-        CModeleCours m;
-        m.FixerTitre(titre);
-        m.FixerNomBanqueMots(banque);
-        ASSERT_TRUE(m.Sauvegarder(Modeles() + "\\" + fichier));
-    }
     void Banque(const std::string& nom) { EcrireFichierEntier(InstallationEssai::Banque(nom) + ".dlm", ListeDlm({"un"})); }
 };
 
