@@ -578,12 +578,13 @@ void Dessiner(Toile& t, int id)
     case 13: p = Debout(); p.ailes = 0.55; p.hx = 240; p.hy = 54; p.bouche = 1; p.yeux = Serres; p.flamme = XCalque + 465 - 6; p.graine = 13; break;
     case 14: p = Debout(); p.ailes = 0.45; p.hx = 240; p.hy = 55; p.bouche = 1; p.yeux = Serres; p.flamme = XCalque + 465 - 4; p.graine = 14; break;
     // The dance.
-    case 27: p = Saut(0, 0.3); p.by += 4; p.hy += 6; p.ry = 27; break;
+    // Through the whole hop the wings carry no claws at the finger tips, which would only show
+    // as specks round the membranes.
+    case 27: p = Saut(0, 0.3); p.by += 4; p.hy += 6; p.ry = 27; p.griffes = false; break;
     // At the top of the hop the wings stand up from the shoulders, a little shorter so that
-    // their tips stay inside the picture, and without claws at the finger tips, which would
-    // only show as specks round the membranes.
+    // their tips stay inside the picture.
     case 28: p = Saut(18, 1); p.envergure = 0.85; p.griffes = false; p.bras = 1; p.queue = -12; break;
-    case 29: p = Saut(9, 0.1); p.bras = 0.5; p.queue = 10; p.bouche = 0.9; break;
+    case 29: p = Saut(9, 0.1); p.bras = 0.5; p.queue = 10; p.bouche = 0.9; p.griffes = false; break;
     case 30: p.yeux = Rieurs; p.bouche = 0.5; break;
     case 19: p.bouche = 0.45; p.yeux = Ouverts; break;
     // Off to sleep again.

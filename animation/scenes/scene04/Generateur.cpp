@@ -716,11 +716,10 @@ void Dessiner(Toile& t, int id)
         }
         const Mains mains = Mago(t, m);
         if (id == 39 || id == 28 || id == 29) {
-            // Perched on both hands and on the hat; in the last picture, their tails fanned.
-            const bool eventail = id == 29;
-            Colombe(t, {mains.gx + 2, mains.gy - 9, 0, true, -1, eventail});
-            Colombe(t, {mains.dx - 2, mains.dy - 9, 0, true, 1, eventail});
-            Colombe(t, {mains.chapeauX - 1, mains.chapeauY - 6, 0, true, 1, eventail});
+            // Perched on both hands and on the hat, their tails fanned out from under them.
+            Colombe(t, {mains.gx + 2, mains.gy - 9, 0, true, -1, true});
+            Colombe(t, {mains.dx - 2, mains.dy - 9, 0, true, 1, true});
+            Colombe(t, {mains.chapeauX - 1, mains.chapeauY - 6, 0, true, 1, true});
         }
         return;
     }
