@@ -182,6 +182,16 @@ TEST_F(Scene02, PicturesAreDistinctAndCarryTheirBackdrop)
     }
 }
 
+TEST_F(Scene02, NothingIsCutByTheTopEdge)
+{
+    // The dragon's raised wings and horns stand against the sky: none may run past the top.
+    PlacesImages places;
+    for (const auto& [id, l] : Largeurs())
+        if (id != 50)
+            places[id] = {30, 0};
+    AttendreHautDegage(places);
+}
+
 TEST_F(Scene02, SoundsHaveTheirFormatsAndLengths)
 {
     AttendreSons({{1, 1, 22050, 8, 1.27}, {2, 2, 22050, 8, 2.77}, {3, 1, 22050, 8, 9.50}, {4, 2, 22050, 8, 0.72}});

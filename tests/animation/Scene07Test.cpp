@@ -202,6 +202,16 @@ TEST_F(Scene07, EveryLayerShowsSomethingOfItsOwn)
     AttendreImagesDistinctesDuFond(places);
 }
 
+TEST_F(Scene07, NothingIsCutByTheTopEdge)
+{
+    // The raised trunk, its blast and the music notes stand against the sky.
+    PlacesImages places;
+    for (int sequence = 2; sequence <= 5; ++sequence)
+        for (const EtapeAttendue& e : Table07(sequence))
+            places[e.calques[0].id] = {e.calques[0].x, e.calques[0].y};
+    AttendreHautDegage(places);
+}
+
 TEST_F(Scene07, SoundsHaveTheirFormatsAndLengths)
 {
     AttendreSons({

@@ -337,4 +337,21 @@ void SceneTest::AttendreImagesDistinctesDuFond(const PlacesImages& places)
     AttendreImagesDistinctes(Ids(places));
 }
 
+void SceneTest::AttendreHautDegage(const PlacesImages& places)
+{
+    for (const auto& [id, place] : places) {
+        const PixelsImage p = PixelsRessource(hote.Module(), id);
+        ASSERT_GT(p.largeur, 0) << "DIB " << id;
+        ASSERT_LE(place.first + p.largeur, L) << "DIB " << id;
+        int coupes = 0, premier = -1;
+        for (int x = 0; x < p.largeur; ++x)
+            if (p.at(x, 0) != fond.at(place.first + x, place.second)) {
+                coupes += 1;
+                if (premier < 0)
+                    premier = x;
+            }
+        EXPECT_EQ(coupes, 0) << "picture " << id << " is cut by its top edge from column " << premier;
+    }
+}
+
 }

@@ -116,6 +116,9 @@ protected:
     void AttendreImagesDistinctes(const std::set<int>& ids);
     // As above, and each picture differs from the background beneath the place where it is pasted.
     void AttendreImagesDistinctesDuFond(const PlacesImages& places);
+    // Nothing is cut by a picture's top edge: its top row is the background beneath it, so no
+    // figure runs on past the picture upwards.
+    void AttendreHautDegage(const PlacesImages& places);
 
     CHoteAnimation hote;
     PixelsImage fond;

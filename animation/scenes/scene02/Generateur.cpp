@@ -109,6 +109,8 @@ struct PoseDragon {
     double piedsY = Sol;         // feet level (lower when lying, higher when jumping)
     bool couche = false;         // lying curled on the grass
     double ailes = 0.15;         // 0 folded .. 1 spread high
+    double envergure = 1;        // the wings' size
+    bool griffes = true;         // claws at the wings' finger tips
     double queue = 0;            // tail tip, up (-) or down (+)
     Yeux yeux = Ouverts;
     double bouche = 0;           // 0 closed .. 1 wide open
@@ -255,14 +257,14 @@ void Feston(std::vector<double>& xy, double px, double py, double qx, double qy,
     }
 }
 
-void Aile(Toile& t, double ax, double ay, double ouverture, int clair)
+void Aile(Toile& t, double ax, double ay, double ouverture, int clair, double taille = 1, bool griffes = true)
 {
     // A bat's wing that unfolds from lying back along the spine to standing up from the
     // shoulder: an arm bone from the shoulder up to the wrist, four fingers fanning out back and
     // down from the wrist, and between them a membrane whose edge sags in a curve from one
     // finger tip to the next and last runs back to the flank.
     const double a = (-172 + 85 * ouverture) * Pi / 180;  // direction of the arm
-    const double l = 36 + 22 * ouverture;
+    const double l = (36 + 22 * ouverture) * taille;
     const double ouvert = 0.2 + 0.8 * ouverture;         // how far the fingers fan out
     const double wx = ax + l * 0.48 * std::cos(a), wy = ay + l * 0.48 * std::sin(a);
     double doigt[4][2];
@@ -309,8 +311,9 @@ void Aile(Toile& t, double ax, double ay, double ouverture, int clair)
     t.Disque(wx, wy, 2.8, T(Palette::Vert, 5));
     const double gx = wx + 5 * std::cos(a + 0.9), gy = wy + 5 * std::sin(a + 0.9);
     t.Trait(wx, wy, gx, gy, 1.6, T(Palette::Jaune, 14));
-    for (int i = 0; i < 4; ++i)
-        t.Disque(doigt[i][0], doigt[i][1], i == 0 ? 1.8 : 1.3, T(Palette::Jaune, 13));
+    if (griffes)
+        for (int i = 0; i < 4; ++i)
+            t.Disque(doigt[i][0], doigt[i][1], i == 0 ? 1.8 : 1.3, T(Palette::Jaune, 13));
 }
 
 // The wing folded flat on the back of a lying dragon, like a blanket: the arm along the top
@@ -363,7 +366,7 @@ void Dragon(Toile& t, const PoseDragon& p)
 
     // Far wing, behind the body (hidden when both lie folded on the back).
     if (!p.couche || p.ailes > 0)
-        Aile(t, bx - 10, by - p.ry + 7, std::min(1.0, p.ailes + 0.12), 8);
+        Aile(t, bx - 10, by - p.ry + 7, std::min(1.0, p.ailes + 0.12), 8, p.envergure, p.griffes);
 
     // Tail (when lying, it curls round in front of the body, further down).
     if (!p.couche) {
@@ -454,7 +457,7 @@ void Dragon(Toile& t, const PoseDragon& p)
     if (p.couche && p.ailes == 0)
         AileRepliee(t, bx, by, p.rx, p.ry);
     else
-        Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11);
+        Aile(t, bx + 6, by - p.ry + 8, p.ailes, 11, p.envergure, p.griffes);
 
     // Head: horns, skull, snout, lower jaw.
     const double hx = p.hx, hy = p.hy;
@@ -575,9 +578,13 @@ void Dessiner(Toile& t, int id)
     case 13: p = Debout(); p.ailes = 0.55; p.hx = 240; p.hy = 54; p.bouche = 1; p.yeux = Serres; p.flamme = XCalque + 465 - 6; p.graine = 13; break;
     case 14: p = Debout(); p.ailes = 0.45; p.hx = 240; p.hy = 55; p.bouche = 1; p.yeux = Serres; p.flamme = XCalque + 465 - 4; p.graine = 14; break;
     // The dance.
-    case 27: p = Saut(0, 0.3); p.by += 4; p.hy += 6; p.ry = 27; break;
-    case 28: p = Saut(18, 1); p.bras = 1; p.queue = -12; break;
-    case 29: p = Saut(9, 0.1); p.bras = 0.5; p.queue = 10; p.bouche = 0.9; break;
+    // Through the whole hop the wings carry no claws at the finger tips, which would only show
+    // as specks round the membranes.
+    case 27: p = Saut(0, 0.3); p.by += 4; p.hy += 6; p.ry = 27; p.griffes = false; break;
+    // At the top of the hop the wings stand up from the shoulders, a little shorter so that
+    // their tips stay inside the picture.
+    case 28: p = Saut(18, 1); p.envergure = 0.85; p.griffes = false; p.bras = 1; p.queue = -12; break;
+    case 29: p = Saut(9, 0.1); p.bras = 0.5; p.queue = 10; p.bouche = 0.9; p.griffes = false; break;
     case 30: p.yeux = Rieurs; p.bouche = 0.5; break;
     case 19: p.bouche = 0.45; p.yeux = Ouverts; break;
     // Off to sleep again.

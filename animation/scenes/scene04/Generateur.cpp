@@ -219,13 +219,23 @@ struct PoseColombe {
     double aile;      // -1 wings down .. 1 wings up
     bool posee;       // perched, wings folded
     int sens = 1;     // 1 looks right, -1 left
+    bool eventail = false;  // the tail a white fan growing out from under the body
 };
 
 void Colombe(Toile& t, const PoseColombe& c)
 {
     const int blanc = T(Palette::Gris, 15), ombre = T(Palette::Gris, 10);
     const double x = c.x, y = c.y, s = c.sens;
-    t.Polygone({x - s * 8, y, x - s * 15, y - 3, x - s * 15, y + 4}, ombre);
+    if (c.eventail) {
+        // Rooted well inside the body, which covers its start, and spreading a little down.
+        t.Polygone({x - s * 2, y - 2.5, x - s * 2, y + 3, x - s * 12.5, y + 5.5, x - s * 15.5, y + 2.5, x - s * 14, y - 2},
+                   ombre);
+        t.Polygone({x - s * 2, y - 1.6, x - s * 2, y + 2, x - s * 12, y + 4.4, x - s * 14.4, y + 2.2, x - s * 13.2, y - 1.1},
+                   blanc);
+        t.Trait(x - s * 8, y + 1.5, x - s * 13.5, y + 2.5, 0.8, ombre);
+    } else {
+        t.Polygone({x - s * 8, y, x - s * 15, y - 3, x - s * 15, y + 4}, ombre);
+    }
     t.Ellipse(x, y, 8, 4.5, ombre);
     t.Ellipse(x - 0.5, y - 0.5, 7.3, 3.8, blanc);
     t.Disque(x + s * 7, y - 4, 3.6, blanc);
@@ -706,10 +716,10 @@ void Dessiner(Toile& t, int id)
         }
         const Mains mains = Mago(t, m);
         if (id == 39 || id == 28 || id == 29) {
-            // Perched on both hands and on the hat.
-            Colombe(t, {mains.gx + 2, mains.gy - 9, 0, true, -1});
-            Colombe(t, {mains.dx - 2, mains.dy - 9, 0, true, 1});
-            Colombe(t, {mains.chapeauX - 1, mains.chapeauY - 6, 0, true, 1});
+            // Perched on both hands and on the hat, their tails fanned out from under them.
+            Colombe(t, {mains.gx + 2, mains.gy - 9, 0, true, -1, true});
+            Colombe(t, {mains.dx - 2, mains.dy - 9, 0, true, 1, true});
+            Colombe(t, {mains.chapeauX - 1, mains.chapeauY - 6, 0, true, 1, true});
         }
         return;
     }

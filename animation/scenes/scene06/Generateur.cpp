@@ -166,6 +166,7 @@ struct PoseLapin {
     double oreilles = 12;      // degrees the ears lean back
     bool rieur = false;        // eyes closed, mouth open
     bool bouche = false;       // mouth open
+    bool bavette = false;      // the white of the chest a small bib above the front paws
 };
 
 class Lapin {
@@ -194,7 +195,10 @@ public:
         Forme(-16.3, -12 + 2 * a, 2.4, 2.4, 0, Palette::Blanc);
         // Body and belly.
         Forme(1, -17 + 4 * a, 14 - 2 * a, 11.5, 70 - 30 * a, -1, Palette::Brun, 14);
-        Forme(6, -15 + 4 * a, 9 - 2 * a, 5.5, 70 - 30 * a, T(Palette::Gris, 15));
+        if (m_p.bavette)
+            Forme(8, -19 + 4 * a, 5, 4, 70 - 30 * a, T(Palette::Gris, 15));
+        else
+            Forme(6, -15 + 4 * a, 9 - 2 * a, 5.5, 70 - 30 * a, T(Palette::Gris, 15));
         // Front paws.
         switch (m_p.pattes) {
         case PattesBas:
@@ -451,11 +455,10 @@ void Dessiner(Toile& t, int id)
         for (int k = 0; k < 3; ++k)
             t.Trait(372 + k * 2, 62 + k * 7, 380 + k * 2, 60 + k * 7, 1.2, Palette::Blanc);
         break;
-    case 19:
-        p.x = 318; p.y = 32; p.saut = true; p.angle = 14; p.oreilles = 55;
-        Trajectoire(t, 356, 94, p.x + 18, p.y + 8, 22, Palette::Blanc);
+    case 19:  // sitting up in front of the bush, ears pricked, looking up at its top
+        t.Ellipse(322, 112, 13, 2.5, Palette::Sol + 6);
+        p.x = 324; p.y = 98; p.angle = 18; p.oreilles = 0; p.bavette = true;
         DessinerLapin(t, p);
-        t.Ellipse(312, 126, 10, 2.2, Palette::Sol + 6);
         break;
     case 20:
         p.x = 282; p.y = 54; p.accroupi = 1; p.oreilles = -5; p.bouche = true;
@@ -479,7 +482,7 @@ void Dessiner(Toile& t, int id)
         break;
     case 23:
         t.Ellipse(189, 119, 16, 2.5, Palette::Sol + 6);
-        p.x = 189; p.y = 99; p.angle = 28; p.rieur = true; p.oreilles = 20;
+        p.x = 189; p.y = 99; p.angle = 28; p.rieur = true; p.oreilles = 20; p.bavette = true;
         DessinerLapin(t, p);
         t.Coeur(194, 44, 5, T(Palette::Rouge, 11));
         t.Coeur(212, 30, 4, T(Palette::Rose, 11));

@@ -283,6 +283,20 @@ void Douche(Toile& t, double x0, double y0, double phase, double force)
     }
 }
 
+// A trumpet blast out of the trunk's tip at (x, y), towards `angle` (radians, screen axes):
+// a fan of rays and, beyond them, an arc of sound.
+void Souffle(Toile& t, double x, double y, double angle)
+{
+    for (int k = -2; k <= 2; ++k) {
+        const double a = angle + k * 0.45, r = k % 2 ? 17 : 22;
+        t.Trait(x + 8 * std::cos(a), y + 8 * std::sin(a), x + r * std::cos(a), y + r * std::sin(a), 1.8, Palette::Blanc);
+    }
+    for (int i = -14; i <= 14; ++i) {
+        const double a = angle + i * 0.04;
+        t.Disque(x + 26 * std::cos(a), y + 26 * std::sin(a), 0.8, Palette::Blanc);
+    }
+}
+
 void Dessiner(Toile& t, int id)
 {
     PoseElephant p;
@@ -305,7 +319,8 @@ void Dessiner(Toile& t, int id)
         const double s = std::sin(a);
         Trompe(p, {100 - 8 * s, 96, 96 - 12 * s, 112 - 6 * s, 102 - 16 * s, 124 - 10 * s});
         Note(t, 120 + 20 * std::cos(a), 22 + 4 * s, T(Palette::Rouge, 8));
-        Note(t, 290 - 15 * std::cos(a), 14 - 4 * s, T(Palette::Bleu, 6));
+        // The blue note swings like a pendulum, highest at either end, its flag clear of the top.
+        Note(t, 290 - 15 * std::cos(a), 14 + 4 * std::abs(s), T(Palette::Bleu, 6));
         break;
     }
     case 9:
@@ -323,12 +338,10 @@ void Dessiner(Toile& t, int id)
         break;
     case 11:
         p.oreille = 1; p.yeux = YeuxRieurs; p.bouche = true;
-        Trompe(p, {98, 58, 80, 30, 92, 10});
-        for (int k = 0; k < 3; ++k) {
-            const double a = -2.2 + k * 0.45;
-            t.Trait(92 + 10 * std::cos(a), 10 + 10 * std::sin(a), 92 + 22 * std::cos(a), 10 + 22 * std::sin(a) + 4, 1.6,
-                    Palette::Blanc);
-        }
+        // The trunk held up, its tip no higher than the top of the head, so that the blast
+        // fanning out of it up and forward stays inside the picture.
+        Trompe(p, {98, 68, 86, 54, 82, 32});
+        Souffle(t, 82, 32, -1.75);
         break;
 
     // Sequence 3: a drink and a shower.
@@ -406,7 +419,7 @@ void Dessiner(Toile& t, int id)
         Trompe(p, {98, 58, 90, 28, 104, 10});
         Oiseau(t, 300, 38, 0, true, true);
         Note(t, 130, 18, T(Palette::Vert, 5));
-        Note(t, 270, 12, T(Palette::Bleu, 6));
+        Note(t, 270, 17, T(Palette::Bleu, 6));
         Note(t, 330, 16, T(Palette::Rouge, 8));
         break;
     case 37:
