@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "editor/BanqueMots.h"
@@ -847,6 +849,99 @@ TEST_F(BanqueMots, MemoireEpuiseeEnEnregistrantSignale132EtGardeLaBanque)
         for (const char* ext : {".dlm.tmp", ".dal.tmp", ".dim.tmp"})
             EXPECT_EQ(GetFileAttributesA((Banque("anglais") + ext).c_str()), INVALID_FILE_ATTRIBUTES) << ext;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a list box draws of its client area when asked to paint it into a bitmap: the pixels it
+// painted, and how many colours they hold (the background and the text, when it drew lines).
+struct Peinture {
+    int peints = 0;
+    size_t couleurs = 0;
+};
+
+Peinture PeindreListe(HWND liste)
+{
+    RECT client;
+    GetClientRect(liste, &client);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP image = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    Peinture p;
+    if (!image) {
+        ADD_FAILURE() << "no bitmap";
+        DeleteDC(dc);
+        return p;
+    }
+    const HGDIOBJ ancienne = SelectObject(dc, image);
+    // A colour that no list box paints: what is left of it was not painted.
+    const uint32_t temoin = 0x00FF00FF;
+    auto* pixels = static_cast<uint32_t*>(bits);
+    const int n = client.right * client.bottom;
+    std::fill(pixels, pixels + n, temoin);
+    SendMessageA(liste, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    std::vector<uint32_t> vus;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = pixels[i] & 0xFFFFFF;
+        if (c == temoin)
+            continue;
+        ++p.peints;
+        if (std::find(vus.begin(), vus.end(), c) == vus.end())
+            vus.push_back(c);
+    }
+    p.couleurs = vus.size();
+    SelectObject(dc, ancienne);
+    DeleteObject(image);
+    DeleteDC(dc);
+    return p;
+}
+
+// Once the list is filled (on opening, and from the standard list's backup) it draws its
+// lines again, and its scroll bar reaches the last one.
+TEST_F(BanqueMots, ListeRedessineeUneFoisRemplie)
+{
+    auto liste = [](const char* prefixe, int n) {
+        Mots mots;
+        for (int i = 0; i < n; ++i)
+            mots.push_back(prefixe + std::to_string(100 + i));
+        return ListeDlm(mots);
+    };
+    EcrireFichierEntier(Banque("b") + ".dlm", liste("mer", 60));
+    EcrireFichierEntier(Standard() + ".dlm", liste("ciel", 40));  // copied as the backup on opening
+    auto verifier = [this](const char* quand, int lignes) {
+        SCOPED_TRACE(quand);
+        ASSERT_EQ(SendMessageA(Liste(), LB_GETCOUNT, 0, 0), lignes);
+        const Peinture p = PeindreListe(Liste());
+        RECT client;
+        GetClientRect(Liste(), &client);
+        EXPECT_EQ(p.peints, client.right * client.bottom) << "the list did not paint";
+        EXPECT_GE(p.couleurs, 2u) << "no line drawn";
+        SCROLLINFO defilement = {sizeof defilement, SIF_RANGE | SIF_PAGE};
+        ASSERT_TRUE(GetScrollInfo(Liste(), SB_VERT, &defilement));
+        EXPECT_EQ(defilement.nMax, lignes - 1);
+        EXPECT_GT(defilement.nPage, 0u);
+        EXPECT_LT(defilement.nPage, static_cast<UINT>(lignes));
+    };
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("b", {
+        [&] {
+            verifier("opened", 60);
+            Cliquer(D(), IDC_RECUPERER);
+        },
+        [&] {
+            verifier("backup taken back", 40);
+            Fermer();
+        },
+    });
 }
 
 }  // namespace
