@@ -945,3 +945,141 @@ TEST_F(BanqueMots, ListeRedessineeUneFoisRemplie)
 }
 
 }  // namespace
+
+namespace {
+
+// A word list served through a named pipe: its bytes, then either the end of the file (the
+// pipe closed) or a read that fails (the pipe disconnected once every byte was read).
+class ListeParTube {
+public:
+    ListeParTube(const std::string& octets, bool echecEnLecture) : m_octets(octets), m_echec(echecEnLecture)
+    {
+        static int compteur = 0;
+        m_nom = "\\\\.\\pipe\\dlt_liste_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++compteur);
+        m_tube = CreateNamedPipeA(m_nom.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                  static_cast<DWORD>(octets.size()), 0, 0, nullptr);
+        EXPECT_NE(m_tube, INVALID_HANDLE_VALUE);
+        m_fil = CreateThread(nullptr, 0, &ListeParTube::Servir, this, 0, nullptr);
+    }
+    ~ListeParTube()
+    {
+        if (WaitForSingleObject(m_fil, 10000) != WAIT_OBJECT_0) {
+            ADD_FAILURE() << "the pipe was not read to its end";
+            CloseHandle(m_tube);  // ends the server's wait
+            WaitForSingleObject(m_fil, INFINITE);
+        }
+        CloseHandle(m_fil);
+    }
+    ListeParTube(const ListeParTube&) = delete;
+    ListeParTube& operator=(const ListeParTube&) = delete;
+
+    const std::string& Chemin() const { return m_nom; }
+
+private:
+    static DWORD WINAPI Servir(void* p)
+    {
+        auto* t = static_cast<ListeParTube*>(p);
+        if (!ConnectNamedPipe(t->m_tube, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED)
+            return 1;
+        DWORD ecrits = 0;
+        WriteFile(t->m_tube, t->m_octets.data(), static_cast<DWORD>(t->m_octets.size()), &ecrits, nullptr);
+        FlushFileBuffers(t->m_tube);  // returns once the reader has taken every byte
+        if (t->m_echec)
+            DisconnectNamedPipe(t->m_tube);  // the reader's next read fails
+        CloseHandle(t->m_tube);
+        return 0;
+    }
+
+    std::string m_octets;
+    bool m_echec;
+    std::string m_nom;
+    HANDLE m_tube = INVALID_HANDLE_VALUE;
+    HANDLE m_fil = nullptr;
+};
+
+// A read that fails after many lines, at a line end or inside a line, makes the whole list
+// unreadable: none of the words read before it is kept. The same bytes ended by the end of the
+// file are read in full.
+TEST(LectureListe, UneLectureQuiEchoueEnCoursDeListeLaRendIllisible)
+{
+    std::string lignes;
+    Mots attendus;
+    for (int i = 0; i < 2000; ++i) {
+        attendus.push_back("mot" + std::to_string(i));
+        lignes += attendus.back() + "\r\n";
+    }
+    const struct {
+        const char* nom;
+        std::string octets;
+        bool echecEnLecture;
+    } cas[] = {
+        {"end of file after a line end", lignes, false},
+        {"end of file inside a line", lignes + "mo", false},
+        {"read error after a line end", lignes, true},
+        {"read error inside a line", lignes + "mo", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Mots mots = {"avant"};
+        EtatLectureListe etat;
+        {
+            const ListeParTube tube(c.octets, c.echecEnLecture);
+            etat = LireListeMots(tube.Chemin(), mots, 100000);
+        }
+        if (c.echecEnLecture) {
+            EXPECT_EQ(etat, EtatLectureListe::Illisible);
+            EXPECT_TRUE(mots.empty()) << mots.size() << " words kept";
+        } else {
+            Mots complets = attendus;
+            if (c.octets.size() > lignes.size())
+                complets.push_back("mo");
+            EXPECT_EQ(etat, EtatLectureListe::Lue);
+            EXPECT_TRUE(mots == complets) << mots.size() << " words";
+        }
+    }
+}
+
+// Memory that runs out while a list of many short words is read (the list of words read so far
+// cannot grow) makes it a list too long to be shown: no exception, no word kept, the memory of
+// the words read before given back.
+TEST(LectureListe, LaMemoireQuiManqueEnLisantLaRendTropLongue)
+{
+    RepertoireTemporaire rep;
+    const std::string chemin = rep.Fichier("l.dlm");
+    Mots lignes;
+    for (int i = 0; i < 100000; ++i)
+        lignes.push_back("mot" + std::to_string(i));
+    EcrireFichierEntier(chemin, ListeDlm(lignes));
+    enum class Refus { Plafond, AuDela };
+    const struct {
+        const char* nom;
+        Refus refus;
+        std::size_t octets;
+    } cas[] = {
+        {"held bytes capped", Refus::Plafond, 1 << 20},
+        {"large blocks refused", Refus::AuDela, 256 << 10},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Mots mots = {"avant"};
+        EtatLectureListe etat = EtatLectureListe::Lue;
+        const std::size_t avant = allocations_essai::OctetsTenus();
+        {
+            std::unique_ptr<allocations_essai::PlafondTenus> plafond;
+            std::unique_ptr<allocations_essai::RefusAuDela> refus;
+            if (c.refus == Refus::Plafond)
+                plafond.reset(new allocations_essai::PlafondTenus(avant + c.octets));
+            else
+                refus.reset(new allocations_essai::RefusAuDela(c.octets));
+            EXPECT_NO_THROW(etat = LireListeMots(chemin, mots, 200000));
+        }
+        EXPECT_EQ(etat, EtatLectureListe::TropLongue);
+        EXPECT_TRUE(mots.empty()) << mots.size() << " words kept";
+        EXPECT_LT(allocations_essai::OctetsTenus(), avant + (64 << 10));
+        // With memory enough, the same list reads in full.
+        EXPECT_EQ(LireListeMots(chemin, mots, 200000), EtatLectureListe::Lue);
+        EXPECT_TRUE(mots == lignes);
+    }
+}
+
+}  // namespace
