@@ -1083,3 +1083,50 @@ TEST(LectureListe, LaMemoireQuiManqueEnLisantLaRendTropLongue)
 }
 
 }  // namespace
+
+namespace {
+
+// Memory that runs out while the standard list's backup is being shown leaves the list empty and
+// is reported with the backup's path; the bank is then never saved over, even once a word has
+// been inserted into the empty list.
+TEST_F(BanqueMots, MemoireEpuiseeEnMontrantLaSauvegardeGardeLaBanque)
+{
+    EcrireFichierEntier(Standard() + ".dlm", ListeDlm({std::string(1 << 20, 'a'), std::string(1 << 20, 'b'),
+                                                       std::string(1 << 20, 'c')}));
+    const std::string liste = ListeDlm({"Bal", "\xE9t\xE9"});
+    std::unique_ptr<allocations_essai::PlafondTenus> plafond;
+    m_pilote.Repondre(IDOK);   // 132 on taking the backup back
+    m_pilote.Repondre(IDYES);  // 131
+    m_pilote.Repondre(IDOK);   // 132 on saving
+    Ouvrir("anglais", {
+        [&] {
+            // Memory enough for reading the backup, not for also counting its lines.
+            const std::size_t lecture = allocations_essai::PicPendant([&] {
+                Mots mots;
+                ASSERT_EQ(LireListeMots(Standard() + ".dbk", mots, 10), EtatLectureListe::Lue);
+            });
+            plafond.reset(new allocations_essai::PlafondTenus(allocations_essai::OctetsTenus() + lecture + (256 << 10)));
+            Cliquer(D(), IDC_RECUPERER);
+        },
+        [&] {
+            plafond.reset();
+            EXPECT_EQ(Lignes(Liste()), Mots{});
+            Ecrire("zoo");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(Lignes(Liste()), Mots{"zoo"});
+            Fermer();
+        },
+    });
+    plafond.reset();
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), liste);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
+    ASSERT_EQ(m_pilote.Boites().size(), 3u);
+    VerifierBoite(0, Message132(Standard() + ".dbk"), MB_OK | MB_ICONHAND);
+    VerifierBoite(1, Question131, MB_YESNO | MB_ICONQUESTION);
+    VerifierBoite(2, Message132(Banque("anglais") + ".dlm"), MB_OK | MB_ICONHAND);
+}
+
+}  // namespace
