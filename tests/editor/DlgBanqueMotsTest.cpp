@@ -952,10 +952,16 @@ namespace {
 // pipe closed) or a read that fails (the pipe disconnected once every byte was read).
 class ListeParTube {
 public:
-    ListeParTube(const std::string& octets, bool echecEnLecture) : m_octets(octets), m_echec(echecEnLecture)
+    // A pipe name of this test program's own, ending with the given text (written with "\\?\",
+    // which the settings' paths keep as it is, where they drop "\.").
+    static std::string Nom(const std::string& fin)
     {
-        static int compteur = 0;
-        m_nom = "\\\\.\\pipe\\dlt_liste_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++compteur);
+        return "\\\\?\\pipe\\dlt" + std::to_string(GetCurrentProcessId()) + "\\" + fin;
+    }
+
+    ListeParTube(const std::string& nom, const std::string& octets, bool echecEnLecture)
+        : m_octets(octets), m_echec(echecEnLecture), m_nom(nom)
+    {
         m_tube = CreateNamedPipeA(m_nom.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
                                   static_cast<DWORD>(octets.size()), 0, 0, nullptr);
         EXPECT_NE(m_tube, INVALID_HANDLE_VALUE);
@@ -1023,7 +1029,7 @@ TEST(LectureListe, UneLectureQuiEchoueEnCoursDeListeLaRendIllisible)
         Mots mots = {"avant"};
         EtatLectureListe etat;
         {
-            const ListeParTube tube(c.octets, c.echecEnLecture);
+            const ListeParTube tube(ListeParTube::Nom("l.dlm"), c.octets, c.echecEnLecture);
             etat = LireListeMots(tube.Chemin(), mots, 100000);
         }
         if (c.echecEnLecture) {
@@ -1036,6 +1042,40 @@ TEST(LectureListe, UneLectureQuiEchoueEnCoursDeListeLaRendIllisible)
             EXPECT_EQ(etat, EtatLectureListe::Lue);
             EXPECT_TRUE(mots == complets) << mots.size() << " words";
         }
+    }
+}
+
+// A backup of the standard list whose reading fails part way leaves the list as it was, like a
+// backup that does not open; the same bytes ended by the end of the file replace it.
+TEST_F(BanqueMots, SauvegardeQuiNePeutEtreLueEntiereLaisseLaListe)
+{
+    essai_editeur::EcrireTexte("BanqueMots", ListeParTube::Nom("std"));
+    Mots sauvegarde;
+    for (int i = 0; i < 2000; ++i)
+        sauvegarde.push_back("ciel" + std::to_string(1000 + i));
+    for (const bool echec : {true, false}) {
+        SCOPED_TRACE(echec ? "read error" : "end of file");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDNO);  // 131
+        std::unique_ptr<ListeParTube> tube;
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            tube.reset(new ListeParTube(ListeParTube::Nom("std.dbk"), ListeDlm(sauvegarde), echec));
+            Cliquer(dlg, IDC_RECUPERER);
+        });
+        pilote.Etape([&] {
+            tube.reset();
+            const Mots lignes = Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS));
+            EXPECT_TRUE(lignes == (echec ? Mots{"Bal", "\xE9t\xE9"} : sauvegarde)) << lignes.size() << " lines";
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "anglais");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        tube.reset();
+        ASSERT_EQ(pilote.Boites().size(), 1u);
+        EXPECT_EQ(pilote.Boites()[0].texte, Question131);
     }
 }
 
