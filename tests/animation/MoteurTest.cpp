@@ -321,6 +321,53 @@ TEST(CopierDIB, OpaqueCopiesLeaveEveryOtherByteAsItWas)
     GlobalFree(frame);
 }
 
+// Sets the padding bytes of one row (counted from the top) of an 8-bit picture.
+void RemplirMargeLigne(HGLOBAL h, int ligne, uint8_t octet)
+{
+    uint8_t* p = static_cast<uint8_t*>(GlobalLock(h));
+    const BITMAPINFOHEADER* e = reinterpret_cast<const BITMAPINFOHEADER*>(p);
+    const int pas = LargeurLigne(e->biWidth, 8);
+    for (int x = e->biWidth; x < pas; ++x)
+        p[DecalagePixels8 + (e->biHeight - 1 - ligne) * pas + x] = octet;
+    GlobalUnlock(h);
+}
+
+TEST(CopierDIB, PaddingThatDiffersInOneRowOnlyStaysTheDestinations)
+{
+    // Pictures of one stride whose padding agrees but in one row of the rectangle: the
+    // destination keeps its own padding in that row too. The rows are counted from the
+    // rectangle's top: its bottom row comes first in memory, and its top row's padding lies past
+    // the rectangle's last byte.
+    const struct {
+        int hauteurSource, yd;
+        int ligne;      // row of the rectangle whose padding differs
+        bool dansSource;  // in the source's padding, else in the destination's
+    } cas[] = {
+        {150, 0, 1, false},   {150, 0, 75, false},  {150, 0, 149, false}, {150, 0, 0, false},
+        {150, 0, 1, true},    {150, 0, 75, true},   {150, 0, 149, true},
+        {40, 30, 1, false},   {40, 30, 20, false},  {40, 30, 39, false},
+        {40, 110, 1, true},   {40, 110, 20, true},  {40, 110, 39, true},
+        {2, 70, 1, false},    {2, 70, 1, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.hauteurSource) + " rows to y " + std::to_string(c.yd) + ", row " +
+                     std::to_string(c.ligne) + (c.dansSource ? " of the source" : " of the destination"));
+        HGLOBAL frame = Image8(495, 150, [](int x, int y) { return (x + y) % 256; });
+        HGLOBAL calque = Image8(495, c.hauteurSource, [](int x, int y) { return (x * 5 + y) % 256; });
+        RemplirMarges(frame, 0x77);
+        RemplirMarges(calque, 0x77);
+        if (c.dansSource)
+            RemplirMargeLigne(calque, c.ligne, 0x78);
+        else
+            RemplirMargeLigne(frame, c.yd + c.ligne, 0x78);
+        const std::vector<uint8_t> attendu = CollageAttendu(calque, frame, 0, c.yd, 0, 0, 495, c.hauteurSource);
+        EXPECT_EQ(CopierDIB(calque, frame, 0, c.yd, 0, 0, 495, c.hauteurSource, -1), 0);
+        EXPECT_TRUE(Octets(frame) == attendu);
+        GlobalFree(calque);
+        GlobalFree(frame);
+    }
+}
+
 TEST(CopierDIB, TransparentKey)
 {
     const struct { int cle; int attendus; } cas[] = {{0, 2}, {7, 3}, {300, 3}, {-1, 4}};

@@ -144,4 +144,64 @@ TEST(Sons, TheWriterKeepsEverySampleUpToFullScale)
     }
 }
 
+// A mono 16-bit WAVE file of `n` samples: the RIFF header, a 16-byte "fmt " chunk and the
+// "data" chunk, 44 bytes before the samples.
+std::vector<uint8_t> FichierWAV(uint32_t n)
+{
+    std::vector<uint8_t> o;
+    auto balise = [&](const char* b) { o.insert(o.end(), b, b + 4); };
+    auto mot16 = [&](uint32_t v) {
+        o.push_back(uint8_t(v));
+        o.push_back(uint8_t(v >> 8));
+    };
+    auto mot32 = [&](uint32_t v) {
+        mot16(v & 0xFFFF);
+        mot16(v >> 16);
+    };
+    balise("RIFF");
+    mot32(36 + 2 * n);
+    balise("WAVE");
+    balise("fmt ");
+    mot32(16);
+    mot16(1);  // PCM
+    mot16(1);
+    mot32(22050);
+    mot32(44100);
+    mot16(2);
+    mot16(16);
+    balise("data");
+    mot32(2 * n);
+    for (uint32_t i = 0; i < n; ++i)
+        mot16(uint32_t(int16_t(i * 97)) & 0xFFFF);
+    return o;
+}
+
+TEST(Sons, TheDecoderRefusesAFileCutShort)
+{
+    // Every cut is given as a shorter length of the whole file's bytes: a decoder that read past
+    // the length would find the samples there.
+    const std::vector<uint8_t> entier = FichierWAV(100);
+    Son son(1, 8000, 8, 0);
+    ASSERT_TRUE(DecoderWAV(entier.data(), entier.size(), son));
+    EXPECT_EQ(son.frequence, 22050);
+    EXPECT_EQ(son.bits, 16);
+    ASSERT_EQ(son.Longueur(), 100u);
+    EXPECT_NEAR(son.echantillons[0][99], int16_t(99 * 97) / 32767.0, 1e-6);
+    const struct {
+        const char* nom;
+        size_t longueur;
+    } cas[] = {
+        {"one byte short", entier.size() - 1},
+        {"inside a sample", 44 + 101},
+        {"after half the samples", 44 + 100},
+        {"after the data chunk's header", 44},
+        {"inside the data chunk's header", 40},
+        {"inside the format chunk", 30},
+    };
+    for (const auto& c : cas) {
+        Son lu(1, 8000, 8, 0);
+        EXPECT_FALSE(DecoderWAV(entier.data(), c.longueur, lu)) << c.nom;
+    }
+}
+
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sound check from outside: small WAVE files made here, each in its own folder, are passed
-# to it; a sound that touches full scale or whose loudest 50 ms leave the band round the target
-# fails the check and is named with its fault, a sound within the band passes.
+# to it; a sound that touches full scale, whose loudest 50 ms leave the band round the target,
+# that starts or ends on a jump, or that is cut short fails the check and is named with its
+# fault, a sound within the band passes.
 # Usage: verifier_sons_test.sh VERIFIER_SONS
 set -u
 verifier=$1
@@ -9,12 +10,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fails=0
 
-# wav FOLDER CHANNELS BITS AMPLITUDE [RAILS]: FOLDER/wave1.wav, 0.3 s of a 1 kHz sine at
-# 22.05 kHz (A-weighted level = its RMS) with 10 ms fades at both ends; RAILS > 0 puts that
-# many pairs of samples at +1 and -1 in the middle; AMPLITUDE above 1 drives it into the rails.
+# wav FOLDER CHANNELS BITS AMPLITUDE [RAILS [FIRST [LAST]]]: FOLDER/wave1.wav, 0.3 s of a
+# 1 kHz sine at 22.05 kHz (A-weighted level = its RMS) with 10 ms fades at both ends; RAILS > 0
+# puts that many pairs of samples at +1 and -1 in the middle; AMPLITUDE above 1 drives it into
+# the rails; FIRST and LAST, when given (not "-"), are the first and the last sample of the last
+# channel.
 wav() {
   mkdir -p "$work/$1"
-  LC_ALL=C awk -v canaux="$2" -v bits="$3" -v a="$4" -v butees="${5:-0}" '
+  LC_ALL=C awk -v canaux="$2" -v bits="$3" -v a="$4" -v butees="${5:-0}" -v premier="${6:--}" \
+    -v dernier="${7:--}" '
     function o32(v) { printf "%c%c%c%c", v % 256, int(v / 256) % 256, int(v / 65536) % 256, int(v / 16777216) }
     function o16(v) { printf "%c%c", v % 256, int(v / 256) }
     BEGIN {
@@ -29,6 +33,8 @@ wav() {
         if (v < -1) v = -1
         if (butees > 0 && i >= n / 2 && i < n / 2 + 2 * butees) v = (i % 2) ? 1 : -1
         for (c = 0; c < canaux; ++c) {
+          if (c == canaux - 1 && i == 0 && premier != "-") v = premier + 0
+          if (c == canaux - 1 && i == n - 1 && dernier != "-") v = dernier + 0
           if (bits == 8) {
             q = int(128 + v * 127 + 0.5); printf "%c", q
           } else {
@@ -49,6 +55,15 @@ wav trop_haut 2 16 0.4221
 wav quelques_butees 1 8 0.2818 2
 wav quelques_butees16 2 16 0.2818 1
 wav ecretee 1 8 3
+# Sounds that start or end on a jump (more than 0.02 of full scale), on the last channel only,
+# and one whose ends stay just under it.
+wav saut_debut 1 8 0.2818 0 0.3
+wav saut_fin 1 16 0.2818 0 - -0.3
+wav sauts16 2 16 0.2818 0 0.05 -0.05
+wav bords_sous_limite 2 16 0.2818 0 0.015 -0.015
+# A sound cut short: its data chunk runs past the end of the file.
+wav tronquee 1 16 0.2818
+head -c 3000 "$work/tronquee/wave1.wav" >"$work/tronquee/court" && mv "$work/tronquee/court" "$work/tronquee/wave1.wav"
 mkdir -p "$work/vide"
 
 # Each case: expected status | text the output must hold | folder.
@@ -73,6 +88,11 @@ check 1 "FAULT: loudness out of the band;" trop_haut
 check 1 "FAULT: 4 samples at full scale; peak too high;" quelques_butees
 check 1 "FAULT: 4 samples at full scale; peak too high;" quelques_butees16
 check 1 "samples at full scale; peak too high; loudness out of the band;" ecretee
+check 1 "FAULT: starts on a jump;" saut_debut
+check 1 "FAULT: ends on a jump;" saut_fin
+check 1 "FAULT: starts on a jump; ends on a jump;" sauts16
+check 0 "bords_sous_limite/wave1.wav" bords_sous_limite
+check 1 "unreadable" tronquee
 check 1 "no sound found" vide
 
 # Several folders: one faulty sound fails the whole check, and every sound is listed.

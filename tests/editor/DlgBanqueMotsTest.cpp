@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "editor/BanqueMots.h"
@@ -847,6 +849,324 @@ TEST_F(BanqueMots, MemoireEpuiseeEnEnregistrantSignale132EtGardeLaBanque)
         for (const char* ext : {".dlm.tmp", ".dal.tmp", ".dim.tmp"})
             EXPECT_EQ(GetFileAttributesA((Banque("anglais") + ext).c_str()), INVALID_FILE_ATTRIBUTES) << ext;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a list box draws of its client area when asked to paint it into a bitmap: the pixels it
+// painted, and how many colours they hold (the background and the text, when it drew lines).
+struct Peinture {
+    int peints = 0;
+    size_t couleurs = 0;
+};
+
+Peinture PeindreListe(HWND liste)
+{
+    RECT client;
+    GetClientRect(liste, &client);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP image = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    Peinture p;
+    if (!image) {
+        ADD_FAILURE() << "no bitmap";
+        DeleteDC(dc);
+        return p;
+    }
+    const HGDIOBJ ancienne = SelectObject(dc, image);
+    // A colour that no list box paints: what is left of it was not painted.
+    const uint32_t temoin = 0x00FF00FF;
+    auto* pixels = static_cast<uint32_t*>(bits);
+    const int n = client.right * client.bottom;
+    std::fill(pixels, pixels + n, temoin);
+    SendMessageA(liste, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    std::vector<uint32_t> vus;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = pixels[i] & 0xFFFFFF;
+        if (c == temoin)
+            continue;
+        ++p.peints;
+        if (std::find(vus.begin(), vus.end(), c) == vus.end())
+            vus.push_back(c);
+    }
+    p.couleurs = vus.size();
+    SelectObject(dc, ancienne);
+    DeleteObject(image);
+    DeleteDC(dc);
+    return p;
+}
+
+// Once the list is filled (on opening, and from the standard list's backup) it draws its
+// lines again, and its scroll bar reaches the last one.
+TEST_F(BanqueMots, ListeRedessineeUneFoisRemplie)
+{
+    auto liste = [](const char* prefixe, int n) {
+        Mots mots;
+        for (int i = 0; i < n; ++i)
+            mots.push_back(prefixe + std::to_string(100 + i));
+        return ListeDlm(mots);
+    };
+    EcrireFichierEntier(Banque("b") + ".dlm", liste("mer", 60));
+    EcrireFichierEntier(Standard() + ".dlm", liste("ciel", 40));  // copied as the backup on opening
+    auto verifier = [this](const char* quand, int lignes) {
+        SCOPED_TRACE(quand);
+        ASSERT_EQ(SendMessageA(Liste(), LB_GETCOUNT, 0, 0), lignes);
+        const Peinture p = PeindreListe(Liste());
+        RECT client;
+        GetClientRect(Liste(), &client);
+        EXPECT_EQ(p.peints, client.right * client.bottom) << "the list did not paint";
+        EXPECT_GE(p.couleurs, 2u) << "no line drawn";
+        SCROLLINFO defilement = {sizeof defilement, SIF_RANGE | SIF_PAGE};
+        ASSERT_TRUE(GetScrollInfo(Liste(), SB_VERT, &defilement));
+        EXPECT_EQ(defilement.nMax, lignes - 1);
+        EXPECT_GT(defilement.nPage, 0u);
+        EXPECT_LT(defilement.nPage, static_cast<UINT>(lignes));
+    };
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("b", {
+        [&] {
+            verifier("opened", 60);
+            Cliquer(D(), IDC_RECUPERER);
+        },
+        [&] {
+            verifier("backup taken back", 40);
+            Fermer();
+        },
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A word list served through a named pipe: its bytes, then either the end of the file (the
+// pipe closed) or a read that fails (the pipe disconnected once every byte was read).
+class ListeParTube {
+public:
+    // A pipe name of this test program's own, ending with the given text (written with "\\?\",
+    // which the settings' paths keep as it is, where they drop "\.").
+    static std::string Nom(const std::string& fin)
+    {
+        return "\\\\?\\pipe\\dlt" + std::to_string(GetCurrentProcessId()) + "\\" + fin;
+    }
+
+    ListeParTube(const std::string& nom, const std::string& octets, bool echecEnLecture)
+        : m_octets(octets), m_echec(echecEnLecture), m_nom(nom)
+    {
+        m_tube = CreateNamedPipeA(m_nom.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                  static_cast<DWORD>(octets.size()), 0, 0, nullptr);
+        EXPECT_NE(m_tube, INVALID_HANDLE_VALUE);
+        m_fil = CreateThread(nullptr, 0, &ListeParTube::Servir, this, 0, nullptr);
+    }
+    ~ListeParTube()
+    {
+        if (WaitForSingleObject(m_fil, 10000) != WAIT_OBJECT_0) {
+            ADD_FAILURE() << "the pipe was not read to its end";
+            CloseHandle(m_tube);  // ends the server's wait
+            WaitForSingleObject(m_fil, INFINITE);
+        }
+        CloseHandle(m_fil);
+    }
+    ListeParTube(const ListeParTube&) = delete;
+    ListeParTube& operator=(const ListeParTube&) = delete;
+
+    const std::string& Chemin() const { return m_nom; }
+
+private:
+    static DWORD WINAPI Servir(void* p)
+    {
+        auto* t = static_cast<ListeParTube*>(p);
+        if (!ConnectNamedPipe(t->m_tube, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED)
+            return 1;
+        DWORD ecrits = 0;
+        WriteFile(t->m_tube, t->m_octets.data(), static_cast<DWORD>(t->m_octets.size()), &ecrits, nullptr);
+        FlushFileBuffers(t->m_tube);  // returns once the reader has taken every byte
+        if (t->m_echec)
+            DisconnectNamedPipe(t->m_tube);  // the reader's next read fails
+        CloseHandle(t->m_tube);
+        return 0;
+    }
+
+    std::string m_octets;
+    bool m_echec;
+    std::string m_nom;
+    HANDLE m_tube = INVALID_HANDLE_VALUE;
+    HANDLE m_fil = nullptr;
+};
+
+// A read that fails after many lines, at a line end or inside a line, makes the whole list
+// unreadable: none of the words read before it is kept. The same bytes ended by the end of the
+// file are read in full.
+TEST(LectureListe, UneLectureQuiEchoueEnCoursDeListeLaRendIllisible)
+{
+    std::string lignes;
+    Mots attendus;
+    for (int i = 0; i < 2000; ++i) {
+        attendus.push_back("mot" + std::to_string(i));
+        lignes += attendus.back() + "\r\n";
+    }
+    const struct {
+        const char* nom;
+        std::string octets;
+        bool echecEnLecture;
+    } cas[] = {
+        {"end of file after a line end", lignes, false},
+        {"end of file inside a line", lignes + "mo", false},
+        {"read error after a line end", lignes, true},
+        {"read error inside a line", lignes + "mo", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Mots mots = {"avant"};
+        EtatLectureListe etat;
+        {
+            const ListeParTube tube(ListeParTube::Nom("l.dlm"), c.octets, c.echecEnLecture);
+            etat = LireListeMots(tube.Chemin(), mots, 100000);
+        }
+        if (c.echecEnLecture) {
+            EXPECT_EQ(etat, EtatLectureListe::Illisible);
+            EXPECT_TRUE(mots.empty()) << mots.size() << " words kept";
+        } else {
+            Mots complets = attendus;
+            if (c.octets.size() > lignes.size())
+                complets.push_back("mo");
+            EXPECT_EQ(etat, EtatLectureListe::Lue);
+            EXPECT_TRUE(mots == complets) << mots.size() << " words";
+        }
+    }
+}
+
+// A backup of the standard list whose reading fails part way leaves the list as it was, like a
+// backup that does not open; the same bytes ended by the end of the file replace it.
+TEST_F(BanqueMots, SauvegardeQuiNePeutEtreLueEntiereLaisseLaListe)
+{
+    essai_editeur::EcrireTexte("BanqueMots", ListeParTube::Nom("std"));
+    Mots sauvegarde;
+    for (int i = 0; i < 2000; ++i)
+        sauvegarde.push_back("ciel" + std::to_string(1000 + i));
+    for (const bool echec : {true, false}) {
+        SCOPED_TRACE(echec ? "read error" : "end of file");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDNO);  // 131
+        std::unique_ptr<ListeParTube> tube;
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            tube.reset(new ListeParTube(ListeParTube::Nom("std.dbk"), ListeDlm(sauvegarde), echec));
+            Cliquer(dlg, IDC_RECUPERER);
+        });
+        pilote.Etape([&] {
+            tube.reset();
+            const Mots lignes = Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS));
+            EXPECT_TRUE(lignes == (echec ? Mots{"Bal", "\xE9t\xE9"} : sauvegarde)) << lignes.size() << " lines";
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "anglais");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        tube.reset();
+        ASSERT_EQ(pilote.Boites().size(), 1u);
+        EXPECT_EQ(pilote.Boites()[0].texte, Question131);
+    }
+}
+
+// Memory that runs out while a list of many short words is read (the list of words read so far
+// cannot grow) makes it a list too long to be shown: no exception, no word kept, the memory of
+// the words read before given back.
+TEST(LectureListe, LaMemoireQuiManqueEnLisantLaRendTropLongue)
+{
+    RepertoireTemporaire rep;
+    const std::string chemin = rep.Fichier("l.dlm");
+    Mots lignes;
+    for (int i = 0; i < 100000; ++i)
+        lignes.push_back("mot" + std::to_string(i));
+    EcrireFichierEntier(chemin, ListeDlm(lignes));
+    enum class Refus { Plafond, AuDela };
+    const struct {
+        const char* nom;
+        Refus refus;
+        std::size_t octets;
+    } cas[] = {
+        {"held bytes capped", Refus::Plafond, 1 << 20},
+        {"large blocks refused", Refus::AuDela, 256 << 10},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Mots mots = {"avant"};
+        EtatLectureListe etat = EtatLectureListe::Lue;
+        const std::size_t avant = allocations_essai::OctetsTenus();
+        {
+            std::unique_ptr<allocations_essai::PlafondTenus> plafond;
+            std::unique_ptr<allocations_essai::RefusAuDela> refus;
+            if (c.refus == Refus::Plafond)
+                plafond.reset(new allocations_essai::PlafondTenus(avant + c.octets));
+            else
+                refus.reset(new allocations_essai::RefusAuDela(c.octets));
+            EXPECT_NO_THROW(etat = LireListeMots(chemin, mots, 200000));
+        }
+        EXPECT_EQ(etat, EtatLectureListe::TropLongue);
+        EXPECT_TRUE(mots.empty()) << mots.size() << " words kept";
+        EXPECT_LT(allocations_essai::OctetsTenus(), avant + (64 << 10));
+        // With memory enough, the same list reads in full.
+        EXPECT_EQ(LireListeMots(chemin, mots, 200000), EtatLectureListe::Lue);
+        EXPECT_TRUE(mots == lignes);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Memory that runs out while the standard list's backup is being shown leaves the list empty and
+// is reported with the backup's path; the bank is then never saved over, even once a word has
+// been inserted into the empty list.
+TEST_F(BanqueMots, MemoireEpuiseeEnMontrantLaSauvegardeGardeLaBanque)
+{
+    EcrireFichierEntier(Standard() + ".dlm", ListeDlm({std::string(1 << 20, 'a'), std::string(1 << 20, 'b'),
+                                                       std::string(1 << 20, 'c')}));
+    const std::string liste = ListeDlm({"Bal", "\xE9t\xE9"});
+    std::unique_ptr<allocations_essai::PlafondTenus> plafond;
+    m_pilote.Repondre(IDOK);   // 132 on taking the backup back
+    m_pilote.Repondre(IDYES);  // 131
+    m_pilote.Repondre(IDOK);   // 132 on saving
+    Ouvrir("anglais", {
+        [&] {
+            // Memory enough for reading the backup, not for also counting its lines.
+            const std::size_t lecture = allocations_essai::PicPendant([&] {
+                Mots mots;
+                ASSERT_EQ(LireListeMots(Standard() + ".dbk", mots, 10), EtatLectureListe::Lue);
+            });
+            plafond.reset(new allocations_essai::PlafondTenus(allocations_essai::OctetsTenus() + lecture + (256 << 10)));
+            Cliquer(D(), IDC_RECUPERER);
+        },
+        [&] {
+            plafond.reset();
+            EXPECT_EQ(Lignes(Liste()), Mots{});
+            Ecrire("zoo");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [&] {
+            EXPECT_EQ(Lignes(Liste()), Mots{"zoo"});
+            Fermer();
+        },
+    });
+    plafond.reset();
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), liste);
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
+    ASSERT_EQ(m_pilote.Boites().size(), 3u);
+    VerifierBoite(0, Message132(Standard() + ".dbk"), MB_OK | MB_ICONHAND);
+    VerifierBoite(1, Question131, MB_YESNO | MB_ICONQUESTION);
+    VerifierBoite(2, Message132(Banque("anglais") + ".dlm"), MB_OK | MB_ICONHAND);
 }
 
 }  // namespace

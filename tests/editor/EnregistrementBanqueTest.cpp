@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/common/RepertoireTemporaire.h"
 
 namespace {
@@ -185,6 +187,90 @@ TEST(EnregistrementBanque, EchecAvantLeRemplacementNeToucheAucunFichier)
             EXPECT_EQ(LireFichierEntier(base + e), std::string("ancien") + e) << c.signale;
             EXPECT_FALSE(FichierExiste(base + e + ".tmp"));
         }
+    }
+}
+
+// The three files of a list, computed here byte by byte: every word followed by CR LF; the
+// distinct bytes of the words in ascending signed order behind their count; one mask of
+// ceil(n / 8) bytes a word, least significant bit first.
+struct FichiersAttendus {
+    std::string dlm, dal, dim;
+};
+
+FichiersAttendus Attendus(const std::vector<std::string>& mots)
+{
+    FichiersAttendus f;
+    bool presente[256] = {};
+    for (const std::string& mot : mots) {
+        f.dlm += mot + "\r\n";
+        for (char c : mot)
+            presente[static_cast<unsigned char>(c)] = true;
+    }
+    std::string alphabet;
+    for (int c = -128; c < 128; ++c)
+        if (presente[static_cast<unsigned char>(c)])
+            alphabet.push_back(static_cast<char>(c));
+    const size_t n = alphabet.size();
+    for (int i = 0; i < 4; ++i)
+        f.dal.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+    f.dal += alphabet;
+    const size_t k = (n + 7) / 8;
+    for (const std::string& mot : mots) {
+        std::string masque(k, '\0');
+        for (size_t p = 0; p < n; ++p)
+            if (mot.find(alphabet[p]) != std::string::npos)
+                masque[p / 8] = static_cast<char>(masque[p / 8] | (1 << (p % 8)));
+        f.dim += masque;
+    }
+    return f;
+}
+
+// Banks whose index takes more than one 256 KB block of masks, or exactly one, or one mask
+// more: every word has its own mask, in list order, and the save succeeds.
+TEST(EnregistrementBanque, IndexDePlusieursBlocsDeMasques)
+{
+    // Letters: 8 (1-byte masks, 262,144 a block), 26 (4 bytes, 65,536 a block), and 222 bytes
+    // of both halves of the code page (28 bytes, 9,362 a block).
+    std::string minuscules, octets;
+    for (char c = 'a'; c <= 'z'; ++c)
+        minuscules.push_back(c);
+    for (int c = 0x21; c <= 0xFF; ++c)
+        if (c != 0x7F)
+            octets.push_back(static_cast<char>(c));
+    const struct {
+        std::string lettres;
+        size_t mots;
+    } cas[] = {
+        {"abcdefgh", 262145},
+        {minuscules, 65536},
+        {minuscules, 65537},
+        {minuscules, 70000},
+        {minuscules, 2 * 65536 + 1},
+        {octets, 2 * 9362 + 1},
+    };
+    RepertoireTemporaire d;
+    const std::string base = d.Fichier("b");
+    for (const auto& c : cas) {
+        const std::string nom = std::to_string(c.lettres.size()) + " letters, " + std::to_string(c.mots) + " words";
+        // Each word its own letters: the i-th letter, then a few drawn at random.
+        std::vector<std::string> mots(c.mots);
+        unsigned graine = 1;
+        for (size_t i = 0; i < c.mots; ++i) {
+            mots[i].push_back(c.lettres[i % c.lettres.size()]);
+            graine = graine * 1103515245u + 12345u;
+            for (unsigned j = 0; j < (graine >> 16) % 6; ++j) {
+                graine = graine * 1103515245u + 12345u;
+                mots[i].push_back(c.lettres[(graine >> 16) % c.lettres.size()]);
+            }
+        }
+        const FichiersAttendus attendus = Attendus(mots);
+        ASSERT_EQ(EnregistrerBanque(base, mots), "") << nom;
+        EXPECT_TRUE(LireFichierEntier(base + ".dlm") == attendus.dlm) << nom;
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), attendus.dal) << nom;
+        const std::string dim = LireFichierEntier(base + ".dim");
+        ASSERT_EQ(dim.size(), attendus.dim.size()) << nom;
+        const auto ecart = std::mismatch(dim.begin(), dim.end(), attendus.dim.begin());
+        EXPECT_TRUE(ecart.first == dim.end()) << nom << ": first wrong byte at " << (ecart.first - dim.begin());
     }
 }
 

@@ -150,14 +150,23 @@ LRESULT CALLBACK ProcedureEssai(HWND h, UINT message, WPARAM w, LPARAM l)
 struct EnvoiAttente {
     HWND fenetre;
     HANDLE fin;
-    LRESULT envoye;
-    DWORD_PTR reponse;
+    HANDLE demarre;  // null: the messages go at once, before the import may have begun waiting
+    int envois;
+    int repondus;
 };
 
 DWORD WINAPI Envoyer(void* p)
 {
     auto* e = static_cast<EnvoiAttente*>(p);
-    e->envoye = SendMessageTimeoutA(e->fenetre, WM_APP, 0, 0, SMTO_NORMAL, 5000, &e->reponse);
+    if (e->demarre)
+        WaitForSingleObject(e->demarre, 10000);
+    // One after the other: each is sent only once the one before was answered.
+    for (int i = 0; i < e->envois; ++i) {
+        DWORD_PTR reponse = 0;
+        if (!SendMessageTimeoutA(e->fenetre, WM_APP, 0, 0, SMTO_NORMAL, 5000, &reponse) || reponse != 42)
+            break;
+        ++e->repondus;
+    }
     SetEvent(e->fin);  // the stand-in editor ends now
     return 0;
 }
@@ -171,24 +180,42 @@ TEST_F(Importation, LesMessagesEnvoyesSontTraitesPendantLAttente)
     classe.hInstance = GetModuleHandleA(nullptr);
     classe.lpszClassName = "EssaiAttenteRegedit";
     RegisterClassA(&classe);
-    EnvoiAttente envoi = {};
-    envoi.fenetre = CreateWindowA(classe.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  classe.hInstance, nullptr);
-    ASSERT_NE(envoi.fenetre, nullptr);
-    // While the event exists, the stand-in editor runs until another thread's message is answered.
-    envoi.fin = CreateEventA(nullptr, TRUE, FALSE, "FauxRegeditFin");
-    ASSERT_NE(envoi.fin, nullptr);
-    HANDLE fil = CreateThread(nullptr, 0, &Envoyer, &envoi, 0, nullptr);
+    const struct {
+        const char* nom;
+        bool apresDemarrage;  // the messages go once the editor has started, else at once
+        int envois;
+    } cas[] = {
+        {"sent at once", false, 1},
+        {"sent while the editor runs", true, 3},
+    };
+    for (const auto& c : cas) {
+        Nettoyer();
+        EnvoiAttente envoi = {};
+        envoi.fenetre = CreateWindowA(classe.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      classe.hInstance, nullptr);
+        ASSERT_NE(envoi.fenetre, nullptr);
+        // While the event exists, the stand-in editor runs until another thread's messages are
+        // answered.
+        envoi.fin = CreateEventA(nullptr, TRUE, FALSE, "FauxRegeditFin");
+        ASSERT_NE(envoi.fin, nullptr);
+        if (c.apresDemarrage) {
+            envoi.demarre = CreateEventA(nullptr, TRUE, FALSE, "FauxRegeditDemarre");
+            ASSERT_NE(envoi.demarre, nullptr);
+        }
+        envoi.envois = c.envois;
+        HANDLE fil = CreateThread(nullptr, 0, &Envoyer, &envoi, 0, nullptr);
 
-    EXPECT_TRUE(LancerRegedit(fichier.Chemin()));
-    WaitForSingleObject(fil, INFINITE);
-    CloseHandle(fil);
-    CloseHandle(envoi.fin);
-    DestroyWindow(envoi.fenetre);
+        EXPECT_TRUE(LancerRegedit(fichier.Chemin())) << c.nom;
+        WaitForSingleObject(fil, INFINITE);
+        CloseHandle(fil);
+        CloseHandle(envoi.fin);
+        if (envoi.demarre)
+            CloseHandle(envoi.demarre);
+        DestroyWindow(envoi.fenetre);
 
-    EXPECT_TRUE(LireBrut(HKCU, "SOFTWARE\\ABV\\FauxRegedit", "Lance").existe);
-    EXPECT_NE(envoi.envoye, 0) << "the message was not answered while the editor ran";
-    EXPECT_EQ(envoi.reponse, 42u);
+        EXPECT_TRUE(LireBrut(HKCU, "SOFTWARE\\ABV\\FauxRegedit", "Lance").existe) << c.nom;
+        EXPECT_EQ(envoi.repondus, c.envois) << c.nom << ": messages not answered while the editor ran";
+    }
 }
 
 TEST_F(Importation, UnFichierQuiRecreeLaCleRendQuandMemeSesValeursALUtilisateur)
