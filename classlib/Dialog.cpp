@@ -33,6 +33,40 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CDialog::CenterWindow()
+{
+    HWND proprietaire = ::GetWindow(m_hWnd, GW_OWNER);
+    if (proprietaire && (!::IsWindowVisible(proprietaire) || ::IsIconic(proprietaire)))
+        proprietaire = nullptr;
+
+    RECT zone;
+    MONITORINFO ecran{};
+    ecran.cbSize = sizeof ecran;
+    if (::GetMonitorInfoA(::MonitorFromWindow(proprietaire ? proprietaire : m_hWnd, MONITOR_DEFAULTTONEAREST), &ecran))
+        zone = ecran.rcWork;
+    else
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &zone, 0);
+    RECT centre = zone;
+    if (proprietaire)
+        ::GetWindowRect(proprietaire, &centre);
+
+    RECT fenetre;
+    ::GetWindowRect(m_hWnd, &fenetre);
+    const LONG largeur = fenetre.right - fenetre.left;
+    const LONG hauteur = fenetre.bottom - fenetre.top;
+    LONG x = (centre.left + centre.right) / 2 - largeur / 2;
+    LONG y = (centre.top + centre.bottom) / 2 - hauteur / 2;
+    if (x + largeur > zone.right)
+        x = zone.right - largeur;
+    if (x < zone.left)
+        x = zone.left;
+    if (y + hauteur > zone.bottom)
+        y = zone.bottom - hauteur;
+    if (y < zone.top)
+        y = zone.top;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 BOOL CDialog::OnCmdMsg(UINT id, UINT code)
 {
     if (code <= 1 && id == IDOK) {
@@ -80,7 +114,15 @@ INT_PTR CALLBACK CDialog::ProcedureDialogue(HWND hWnd, UINT message, WPARAM wPar
         auto* dialogue = reinterpret_cast<CDialog*>(lParam);
         ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
         dialogue->m_hWnd = hWnd;
-        return dialogue->OnInitDialog();
+        RECT avant;
+        ::GetWindowRect(hWnd, &avant);
+        const BOOL resultat = dialogue->OnInitDialog();
+        // A dialog that its initialisation placed stays where it was put.
+        RECT apres;
+        if (::IsWindow(hWnd) && ::GetWindowRect(hWnd, &apres) && apres.left == avant.left && apres.top == avant.top &&
+            !(::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD))
+            dialogue->CenterWindow();
+        return resultat;
     }
     auto* dialogue = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
     if (!dialogue)

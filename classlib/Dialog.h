@@ -1,6 +1,7 @@
 // CDialog: a dialog made from a template of the resource module. One dialog procedure keeps
 // the object with the window from WM_INITDIALOG on and forwards the messages to its virtual
 // handlers; a handler that answers FALSE leaves the message to the platform's default handling.
+// A dialog that its OnInitDialog did not move is then centred (CenterWindow).
 #pragma once
 
 #include "classlib/DataExchange.h"
@@ -18,6 +19,11 @@ public:
     BOOL UpdateData(BOOL enregistrer = TRUE);
 
     UINT GetTemplateId() const { return m_idModele; }
+
+    // Centres the dialog over its owner, or over the work area of the screen when it has no
+    // owner or its owner is hidden or minimised; the dialog is then kept inside the work area of
+    // that monitor, its top-left corner first.
+    void CenterWindow();
 
 protected:
     virtual BOOL OnInitDialog();

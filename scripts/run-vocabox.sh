@@ -35,6 +35,11 @@ if [ -z "${DISPLAY:-}" ]; then
   exit 1
 fi
 "$top/scripts/install-deps.sh"
+if ! command -v xwininfo >/dev/null 2>&1; then
+  echo "run-vocabox: cannot check the X display '$DISPLAY': the tool xwininfo (Debian package x11-utils)" >&2
+  echo "is not on the PATH. Install it, or add its folder to the PATH." >&2
+  exit 1
+fi
 if ! xwininfo -root >/dev/null 2>&1; then
   echo "run-vocabox: the X display '$DISPLAY' cannot be opened (no X server there, or no access to it)." >&2
   exit 1

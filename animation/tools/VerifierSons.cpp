@@ -50,11 +50,21 @@ int main(int argc, char** argv)
     }
     std::printf("target %.1f dB over the loudest 50 ms (A-weighted), band +/-%.1f dB, peaks at most %.1f dBFS\n",
                 NiveauCible, Bande, CreteMaximale);
+    std::printf("peak, RMS, 50ms(A) (the RMS of the loudest 50 ms, A-weighted): dB of full scale; start and end:\n"
+                "the first and the last sample (the larger of the channels) as a fraction of full scale, at most %.3f\n"
+                "(a sound starts and stops near silence)\n",
+                Bord);
     std::printf("%-28s %9s %9s %9s %7s %7s\n", "sound", "peak", "RMS", "50ms(A)", "start", "end");
     int fautes = 0;
     for (int a = 1; a < argc; ++a) {
         std::vector<std::filesystem::path> fichiers;
         std::error_code erreur;
+        const std::filesystem::file_status etat = std::filesystem::status(argv[a], erreur);
+        if (!std::filesystem::is_directory(etat)) {
+            std::printf("%s: %s\n", argv[a], std::filesystem::exists(etat) ? "not a folder" : "no such folder");
+            ++fautes;
+            continue;
+        }
         for (const auto& e : std::filesystem::directory_iterator(argv[a], erreur)) {
             const std::string nom = e.path().filename().string();
             if (nom.rfind("wave", 0) == 0 && e.path().extension() == ".wav")
@@ -65,8 +75,13 @@ int main(int argc, char** argv)
             const std::string a = x.filename().string(), b = y.filename().string();
             return a.size() != b.size() ? a.size() < b.size() : a < b;
         });
-        if (erreur || fichiers.empty()) {
-            std::printf("%s: no sound found\n", argv[a]);
+        if (erreur) {
+            std::printf("%s: cannot be read (%s)\n", argv[a], erreur.message().c_str());
+            ++fautes;
+            continue;
+        }
+        if (fichiers.empty()) {
+            std::printf("%s: no sound found (no wave*.wav file)\n", argv[a]);
             ++fautes;
             continue;
         }
@@ -102,6 +117,6 @@ int main(int argc, char** argv)
         }
     }
     if (fautes)
-        std::printf("%d faults\n", fautes);
+        std::printf("%d %s\n", fautes, fautes == 1 ? "fault" : "faults");
     return fautes ? 1 : 0;
 }

@@ -99,6 +99,30 @@ std::string CheminProgramme(const std::string& nom)
     return s.substr(0, s.find_last_of("\\/") + 1) + nom;
 }
 
+std::string CheminDans(const std::string& dossier, const std::string& nom)
+{
+    if (dossier.empty())
+        return nom;
+    const char barre = dossier.find('\\') != std::string::npos ? '\\' : '/';
+    const char fin = dossier.back();
+    return fin == '/' || fin == '\\' ? dossier + nom : dossier + barre + nom;
+}
+
+std::string CreerDossier(const std::string& chemin)
+{
+    const DWORD attributs = GetFileAttributesA(chemin.c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return "";
+    if (CreateDirectoryA(chemin.c_str(), nullptr))
+        return "";
+    const DWORD erreur = GetLastError();
+    if (erreur == ERROR_ALREADY_EXISTS || GetFileAttributesA(chemin.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return "a file of that name is in the way";
+    if (erreur == ERROR_PATH_NOT_FOUND)
+        return "its parent folder does not exist";
+    return "error " + std::to_string(erreur);
+}
+
 PixelsImage LirePixels(HGLOBAL dib)
 {
     PixelsImage p;
@@ -145,18 +169,23 @@ bool EcrireBMP(HGLOBAL dib, const std::string& chemin)
 }
 
 int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& dossier, const std::string& prefixe,
-                   int limite, std::vector<FrameAnimation>* frames)
+                   int limite, std::vector<FrameAnimation>* frames, bool* echec)
 {
     EtatAnimation etat = {};
     etat.sequence = sequence;
     int n = 0;
+    if (echec != nullptr)
+        *echec = false;
     while (n < limite) {
         FrameAnimation frame = {};
         hote.RetourneProchainFrame(&etat, &frame);
         char nom[32];
         std::snprintf(nom, sizeof nom, "%03d.bmp", n);
-        if (!EcrireBMP(frame.image.hDib, dossier + "\\" + prefixe + nom))
+        if (!EcrireBMP(frame.image.hDib, CheminDans(dossier, prefixe + nom))) {
+            if (echec != nullptr)
+                *echec = true;
             break;
+        }
         ++n;
         if (frames != nullptr)
             frames->push_back(frame);

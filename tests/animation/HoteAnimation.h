@@ -49,6 +49,13 @@ size_t OctetsTasProcessus();
 // Path of a file beside the running program.
 std::string CheminProgramme(const std::string& nom);
 
+// The path of `nom` in the folder, written with the folder's own separator: a backslash when the
+// folder holds one, else a slash (the Unix path that a shell gives under Wine).
+std::string CheminDans(const std::string& dossier, const std::string& nom);
+
+// Creates the folder (not its parents); answers an empty text, or why it could not.
+std::string CreerDossier(const std::string& chemin);
+
 // The pixels of an 8-bit packed DIB, top row first, width x height bytes.
 struct PixelsImage {
     int largeur = 0, hauteur = 0;
@@ -62,7 +69,8 @@ PixelsImage LirePixels(HGLOBAL dib);
 bool EcrireBMP(HGLOBAL dib, const std::string& chemin);
 
 // Plays a sequence from step 0 until it ends (or `limite` frames) and writes each frame
-// as <dossier>\<prefixe>NNN.bmp. Answers the number of frames written; `frames`, when given,
-// receives the record of each frame written (its delay and sound).
+// as <dossier>/<prefixe>NNN.bmp (CheminDans). Answers the number of frames written; `frames`, when
+// given, receives the record of each frame written (its delay and sound), and `echec`, when given,
+// whether the writing stopped on a frame that could not be written.
 int EcrireSequence(CHoteAnimation& hote, int32_t sequence, const std::string& dossier, const std::string& prefixe,
-                   int limite = 500, std::vector<FrameAnimation>* frames = nullptr);
+                   int limite = 500, std::vector<FrameAnimation>* frames = nullptr, bool* echec = nullptr);

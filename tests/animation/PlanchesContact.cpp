@@ -293,7 +293,7 @@ ImageRGB Composer(const std::vector<std::vector<PixelsImage>>& sequences)
         for (size_t k = 0; k < sequences[s].size(); ++k) {
             const PixelsImage& f = sequences[s][k];
             PositionFrame(sequences, int(s), int(k), &x, &y);
-            Nombre(p, x, y - Bande + 1, int(k), 1, etape);
+            Nombre(p, x, y - Bande + 2, int(k), EchelleEtapes, etape);
             for (int fy = 0; fy < f.hauteur; ++fy)
                 for (int fx = 0; fx < f.largeur; ++fx) {
                     const uint8_t* c = &f.couleurs[size_t(f.at(fx, fy)) * 4];  // blue, green, red

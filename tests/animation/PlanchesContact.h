@@ -13,7 +13,8 @@ namespace planches {
 
 constexpr int Colonnes = 6;  // frames a row
 constexpr int Marge = 30;    // left margin, for the sequence numbers
-constexpr int Bande = 9;     // band above each row of frames, for the step numbers
+constexpr int Bande = 14;    // band above each row of frames, for the step numbers
+constexpr int EchelleEtapes = 2;  // step numbers: digits of 3 x 5 pixels, each pixel drawn 2 x 2
 constexpr int Espace = 4;    // between two frames
 
 struct ImageRGB {

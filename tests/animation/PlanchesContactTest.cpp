@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -306,6 +307,46 @@ TEST(PlancheContact, HoldsEveryFrameOfEverySequenceInPlayingOrder)
                     differents += q[0] != c[2] || q[1] != c[1] || q[2] != c[0];
                 }
             EXPECT_EQ(differents, 0) << "sequence " << s << ", step " << k;
+        }
+    }
+}
+
+// The step numbers are read at the sheet's full size: each is drawn in the band above its frame,
+// at least 10 pixels tall, and two digits stand apart.
+TEST(PlancheContact, StepNumbersReadableAboveTheirFrames)
+{
+    PixelsImage frame;
+    frame.largeur = 60;
+    frame.hauteur = 40;
+    frame.pixels.assign(size_t(frame.largeur) * frame.hauteur, 0);
+    frame.couleurs = {200, 30, 30, 0};
+    const std::vector<std::vector<PixelsImage>> sequences(1, std::vector<PixelsImage>(12, frame));
+    const ImageRGB planche = planches::Composer(sequences);
+    const uint8_t* fond = planche.at(0, 0);
+    for (int etape : {7, 11}) {
+        int x, y;
+        planches::PositionFrame(sequences, 0, etape, &x, &y);
+        int haut = planche.hauteur, bas = -1, gauche = planche.largeur, droite = -1;
+        for (int by = y - planches::Bande; by < y; ++by)
+            for (int bx = x; bx < x + frame.largeur; ++bx)
+                if (std::memcmp(planche.at(bx, by), fond, 3) != 0) {
+                    haut = std::min(haut, by), bas = std::max(bas, by);
+                    gauche = std::min(gauche, bx), droite = std::max(droite, bx);
+                }
+        ASSERT_GE(bas, 0) << "no number above step " << etape;
+        EXPECT_GE(bas - haut + 1, 10) << "step " << etape;
+        EXPECT_LT(bas, y - 1) << "step " << etape << " touches its frame";
+        // "11": two digits of at least 6 pixels with a gap between them.
+        if (etape == 11) {
+            EXPECT_GE(droite - gauche + 1, 14);
+            int colonnesVides = 0;
+            for (int bx = gauche; bx <= droite; ++bx) {
+                bool vide = true;
+                for (int by = haut; by <= bas; ++by)
+                    vide = vide && std::memcmp(planche.at(bx, by), fond, 3) == 0;
+                colonnesVides += vide;
+            }
+            EXPECT_GE(colonnesVides, 1);
         }
     }
 }

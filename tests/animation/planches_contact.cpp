@@ -1,7 +1,8 @@
 // Writes one contact sheet per plug-in as a PNG file (tests/animation/PlanchesContact.h):
 //   planches_contact output-directory [plugin.scn ...]
 // Without plug-ins named, takes scene01.scn ... scene10.scn beside the program. The sheet of
-// "sceneNN.scn" is "sceneNN.png".
+// "sceneNN.scn" is "sceneNN.png". The output directory is made if missing (not its parents), as
+// the test host makes its own.
 #include "tests/animation/PlanchesContact.h"
 
 #include <cstdio>
@@ -52,7 +53,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dossier = argv[1];
-    CreateDirectoryA(dossier.c_str(), nullptr);
+    const std::string pourquoi = CreerDossier(dossier);
+    if (!pourquoi.empty()) {
+        std::fprintf(stderr, "planches_contact: cannot create the output folder %s: %s\n", dossier.c_str(),
+                     pourquoi.c_str());
+        return 1;
+    }
     std::vector<std::string> plugins(argv + 2, argv + argc);
     if (plugins.empty())
         for (int n = 1; n <= 10; ++n) {
@@ -62,6 +68,6 @@ int main(int argc, char** argv)
         }
     bool ok = true;
     for (const std::string& plugin : plugins)
-        ok = Planche(plugin, dossier + "\\" + NomSansExtension(plugin) + ".png") && ok;
+        ok = Planche(plugin, CheminDans(dossier, NomSansExtension(plugin) + ".png")) && ok;
     return ok ? 0 : 1;
 }

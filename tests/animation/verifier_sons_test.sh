@@ -98,10 +98,17 @@ check 1 "no sound found" vide
 # Several folders: one faulty sound fails the whole check, and every sound is listed.
 out=$("$verifier" "$work/cible" "$work/trop_bas" 2>&1)
 rc=$?
-if [ "$rc" != 1 ] || [[ "$out" != *"cible/wave1.wav"* ]] || [[ "$out" != *"1 faults"* ]]; then
+if [ "$rc" != 1 ] || [[ "$out" != *"cible/wave1.wav"* ]] || [[ "$out" != *$'\n'"1 fault" ]]; then
   echo "FAIL: two folders, one faulty: status $rc, output: $out"
   fails=$((fails + 1))
 fi
+
+# What the columns are; a folder that does not exist is named as such, a file is not a folder.
+check 0 "the first and the last sample (the larger of the channels) as a fraction of full scale" cible
+check 1 "absent: no such folder" absent
+check 1 "cible/wave1.wav: not a folder" cible/wave1.wav
+out=$("$verifier" "$work/absent" 2>&1)
+[[ "$out" != *"no sound found"* ]] || { echo "FAIL: a missing folder reported as holding no sound: $out"; fails=$((fails + 1)); }
 
 if [ "$fails" -ne 0 ]; then
   echo "$fails failures"
