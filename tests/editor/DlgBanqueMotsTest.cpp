@@ -490,6 +490,101 @@ TEST_F(BanqueMots, ListeQuiNePeutEtreLueNEstJamaisRemplacee)
     }
 }
 
+// A word list that its text reading would cut short (a Ctrl-Z before its last byte ends it, a
+// NUL cuts a line) comes up empty, is reported, and the bank is never saved over; one that ends
+// with a lone Ctrl-Z, the old end-of-file mark, opens whole.
+TEST_F(BanqueMots, ListeQueLaLectureTexteCouperaitNEstJamaisRemplacee)
+{
+    const std::string abimees[] = {
+        ListeDlm({"avant", "mi\x1Alieu", "apres"}),
+        ListeDlm({"avant", "apres"}) + "\x1A\r\n",
+        ListeDlm({"avant"}) + B("mi\0lieu\r\n", 9) + ListeDlm({"apres"}),
+        ListeDlm({"avant", "apres"}) + B("\0", 1),
+    };
+    for (const std::string& contenu : abimees) {
+        SCOPED_TRACE(contenu);
+        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
+        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
+        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
+            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+            Cliquer(dlg, IDC_INSERER);
+        });
+        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+        CDlgBanqueMots dialogue(nullptr, "b");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
+        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
+    }
+
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"avant", "apres"}) + "\x1A");
+    PiloteDialogue pilote;
+    pilote.Repondre(IDYES);  // 131
+    HWND dlg = nullptr;
+    pilote.Etape([&] {
+        dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"apres", "avant"}));
+        EXPECT_TRUE(pilote.Boites().empty());
+        SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+        Cliquer(dlg, IDC_INSERER);
+    });
+    pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+    CDlgBanqueMots dialogue(nullptr, "b");
+    EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+    EXPECT_EQ(pilote.Boites().size(), 1u);
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dlm"), ListeDlm({"apres", "avant", "mer"}));
+}
+
+// A backup that its text reading would cut short is reported with its path when it is taken
+// back, and the list stays as it was.
+TEST_F(BanqueMots, SauvegardeQueLaLectureTexteCouperaitSignale132)
+{
+    Ouvrir("anglais", {[this] { Fermer(); }});  // makes the backup
+    const std::string abimees[] = {
+        ListeDlm({"Arbre", "ch\x1A" "at", "zoo"}),
+        ListeDlm({"Arbre"}) + B("ch\0at\r\n", 7),
+    };
+    for (const std::string& contenu : abimees) {
+        SCOPED_TRACE(contenu);
+        EcrireFichierEntier(Standard() + ".dbk", contenu);
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132
+        pilote.Repondre(IDYES);  // 131
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            Cliquer(dlg, IDC_RECUPERER);
+        });
+        pilote.Etape([&] {
+            EXPECT_EQ(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"Bal", "\xE9t\xE9"}));
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "anglais");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 2u);
+        EXPECT_EQ(pilote.Boites()[0].texte, Message132(Standard() + ".dbk"));
+        EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+        EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+        EXPECT_TRUE(LireFichierEntier(Standard() + ".dbk") == contenu);
+    }
+}
+
 // A bank whose word list does not exist yet opens empty without a word and is written on saving.
 TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
 {
@@ -578,9 +673,9 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
         {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
         {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
-        // A NUL byte cuts a line where the list box keeps it: what follows it sorts nothing.
-        {"za", "zb", "zc", "zd", "ze", "", "", std::string("\xAD\0" "b", 3), ""},
-        {"zoo", "", std::string("-\0zoo", 5), "", "", "", "", "", "", "", std::string("'\0a", 3), "", "", "", ""},
+        // Lines of signs alone among empty lines.
+        {"za", "zb", "zc", "zd", "ze", "", "", "\xAD", ""},
+        {"zoo", "", "-", "", "", "", "", "", "", "", "'", "", "", "", ""},
         {},
     };
     // Many empty lines among words that differ in case only.
@@ -590,9 +685,8 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         graine = graine * 1103515245u + 12345u;
         fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
     }
-    // Many empty lines after a word, among lines that a NUL byte cuts to signs alone.
-    const Mots coupees = {"", "", "", "", "-", std::string("-\0zoo", 5), std::string("'\0a", 3),
-                          std::string("\xAD\0" "b", 3), std::string("\x01\0" "9", 3)};
+    // Many empty lines after a word, among lines of signs alone.
+    const Mots coupees = {"", "", "", "", "-", "-", "'", "\xAD", "\x01"};
     fichiers.push_back({"zoo"});
     for (int i = 0; i < 3000; ++i) {
         graine = graine * 1103515245u + 12345u;
@@ -692,10 +786,10 @@ TEST_F(BanqueMots, ListeAuPlusLongNePrendPlusDeMot)
 namespace {
 
 // An insertion is refused exactly while a line holds the same bytes: after lines are deleted,
-// after the backup is taken back, with a word twice in the file and one cut by a NUL byte.
+// after the backup is taken back, with a word twice in the file.
 TEST_F(BanqueMots, DoublonSuitLesLignesDeLaListe)
 {
-    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer"}) + B("a\0b\r\n", 5));
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer", "a"}));
     auto indexDe = [this](const std::string& mot) {
         const Mots lignes = Lignes(Liste());
         return static_cast<int>(std::find(lignes.begin(), lignes.end(), mot) - lignes.begin());
@@ -751,8 +845,24 @@ TEST(LectureListe, MotsEtEtats)
     const Cas cas[] = {
         {"zebre\r\n\r\nArbre\nchat", EtatLectureListe::Lue},
         {"a\rb\r\nc\r\r\n\r", EtatLectureListe::Lue},
-        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Lue},  // text mode: Ctrl-Z ends the file
         {"", EtatLectureListe::Lue},
+        // Text mode: Ctrl-Z ends the reading, a NUL cuts a line. Only a lone Ctrl-Z as last
+        // byte, the old end-of-file mark, gives every byte back.
+        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A\x1A", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A\r\n", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A", EtatLectureListe::Lue},
+        {"x\r\nz\x1A", EtatLectureListe::Lue},
+        {"\x1A", EtatLectureListe::Lue},
+        {B("a\0b\r\n", 5), EtatLectureListe::Abimee},
+        {B("\0", 1), EtatLectureListe::Abimee},
+        {B("a\r\n\0", 4), EtatLectureListe::Abimee},
+        // Far into the file, and on either side of the reader's 64 KiB blocks.
+        {std::string(70000, 'a') + B("\0", 1), EtatLectureListe::Abimee},
+        {std::string(65535, 'a') + "\x1A" + "b", EtatLectureListe::Abimee},
+        {std::string(65535, 'a') + "\x1A", EtatLectureListe::Lue},
+        {std::string(65536, 'a') + "\x1A", EtatLectureListe::Lue},
+        {std::string(65536, 'a') + "\x1A\x1A", EtatLectureListe::Abimee},
         {"a\r\nb\r\nc\r\nd\r\n", EtatLectureListe::Lue},  // as many lines as allowed
         {"a\r\nb\r\nc\r\nd\r\ne", EtatLectureListe::TropLongue},
         {"\n\n\n\n\n", EtatLectureListe::TropLongue},
@@ -761,8 +871,8 @@ TEST(LectureListe, MotsEtEtats)
         EcrireFichierEntier(chemin, c.contenu);
         std::vector<std::string> attendus, mots = {"avant"};
         ASSERT_TRUE(LireFichierListeMots(chemin, attendus));
-        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu;
-        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu;
+        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu.substr(0, 40) << " (" << c.contenu.size() << " bytes)";
+        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu.substr(0, 40);
     }
 
     std::vector<std::string> mots = {"avant"};
