@@ -7,6 +7,7 @@
 #include "editor/BanqueMots.h"
 #include "editor/EnregistrementBanque.h"
 #include "editor/Ressources.h"
+#include "editor/SauvegardeListe.h"
 #include "settings/TableChainesIds.h"
 
 namespace {
@@ -133,9 +134,10 @@ BOOL CDlgBanqueMots::OnInitDialog()
     CDialog::OnInitDialog();
     GetWindowText(m_legende);
 
-    // The standard list as it was the first time a bank was opened; never overwritten.
+    // The standard list as it was the first time a bank was opened; never overwritten. A copy
+    // that fails or falls short leaves no backup, and the next opening makes it again.
     const std::string standard = m_parametres.RetourneBanqueMots();
-    CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
+    CreerSauvegarde(standard + FichierListeMots, standard + ExtensionSauvegarde);
 
     // A list that exists but could not be read (held by another program, no read right), that
     // its text reading would cut short (Ctrl-Z, NUL) or that is too long to be shown comes up

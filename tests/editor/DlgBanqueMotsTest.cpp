@@ -8,6 +8,7 @@
 #include "editor/BanqueMots.h"
 #include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
+#include "editor/SauvegardeListe.h"
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
@@ -99,6 +100,45 @@ TEST_F(BanqueMots, OuvertureSauvegardeLaListeStandardUneFois)
            }});
     EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), ListeDlm({"chat", "Arbre", "zoo"}));
     EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+}
+
+// A backup copy of the standard list that falls short when the dialog opens (a full disk) leaves
+// no backup: "Récupérer la liste originale" then changes nothing, and the next opening makes the
+// backup whole.
+TEST_F(BanqueMots, SauvegardeCoupeeALOuvertureRefaiteALOuvertureSuivante)
+{
+    struct CopieCoupee : COperationsSauvegarde {
+        bool Copier(const std::string& source, const std::string& cible) override
+        {
+            COperationsSauvegarde::Copier(source, cible);
+            EcrireFichierEntier(cible, LireFichierEntier(cible).substr(0, 8));
+            return true;
+        }
+    } coupee;
+    const std::string standard = ListeDlm({"chat", "Arbre", "zoo"});
+    COperationsSauvegarde* ancien = FixerOperationsSauvegarde(&coupee);
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+            Fermer();
+        },
+    });
+    FixerOperationsSauvegarde(ancien);
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk"));
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk.tmp"));
+
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Arbre", "chat", "zoo"}));
+            Fermer();
+        },
+    });
+    EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), standard);
+    EXPECT_EQ(m_pilote.Boites().size(), 2u);
 }
 
 TEST_F(BanqueMots, ListeTrieeSansEgardALaCasseAvecLignesVides)
