@@ -109,4 +109,22 @@ TEST_F(Demarrage, AnnulerTermineSansMessage)
     EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
+// A damaged password file (here a valid one with one bit of its count flipped) shows the password
+// dialog and accepts no text; the file is left as it is.
+TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
+{
+    FixerMotDePasse("Secret");
+    const std::string fichier = Usagers() + "\\GESTION.DRS";
+    std::string abime = LireFichierEntier(fichier);
+    ASSERT_EQ(abime.size(), 10u);
+    abime[2] = '\x01';  // count 0x10006
+    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EcrireFichierEntier(fichier, abime);
+    m_pilote.Repondre(IDOK);
+    EXPECT_FALSE(Demarrer("Secret", true));
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    EXPECT_EQ(m_pilote.Boites()[0].texte, "Mot de passe invalide.");
+    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+}
+
 }  // namespace
