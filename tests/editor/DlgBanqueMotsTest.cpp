@@ -12,6 +12,7 @@
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 #include "tests/common/AllocationsEssai.h"
 
 namespace {
@@ -623,6 +624,54 @@ TEST_F(BanqueMots, SauvegardeQueLaLectureTexteCouperaitSignale132)
         EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
         EXPECT_TRUE(LireFichierEntier(Standard() + ".dbk") == contenu);
     }
+}
+
+// The real program on a bank whose list holds a Ctrl-Z inside: opening it reports the list with
+// message 132, the word inserted is not saved over it (132 again after "Oui"), and its three
+// files stay byte for byte.
+TEST_F(BanqueMots, LeProgrammeNeRemplacePasUneListeQueLaLectureCouperait)
+{
+    using namespace essai_programme;
+    Modele("a.dms", "Abimee", "abimee");
+    const std::string liste = ListeDlm({"avant", "mi\x1Alieu", "apres"});
+    EcrireFichierEntier(Banque("abimee") + ".dlm", liste);
+    EcrireFichierEntier(Banque("abimee") + ".dal", "ancien alphabet");
+    EcrireFichierEntier(Banque("abimee") + ".dim", "ancien index");
+
+    ProgrammeVocabox programme;
+    HWND principal = programme.Attendre(Fenetre::Principal);
+    ASSERT_NE(principal, nullptr) << "the main dialog did not show";
+    HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
+    ASSERT_EQ(LignesDAilleurs(banques), (Mots{"abimee[Abimee]", "dlbm1[Standard]"}));
+    SendMessageW(banques, LB_SETCURSEL, 0, 0);
+    PostMessageA(principal, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(banques));
+    HWND boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no message on opening";
+    EXPECT_EQ(TexteMessage(boite), Message132(Banque("abimee") + ".dlm"));
+    CliquerDAilleurs(boite, IDOK);
+    HWND dlg = programme.Attendre(Fenetre::Banque);
+    ASSERT_NE(dlg, nullptr) << "the bank did not open";
+    EXPECT_TRUE(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+    FixerTexteDAilleurs(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+    CliquerDAilleurs(dlg, IDC_INSERER);
+    CliquerDAilleurs(dlg, IDC_FERMER);
+    boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no question on closing";
+    EXPECT_EQ(TexteMessage(boite), Question131);
+    CliquerDAilleurs(boite, IDYES);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Message) == boite; ++essai)
+        Sleep(50);
+    boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no message on saving";
+    EXPECT_EQ(TexteMessage(boite), Message132(Banque("abimee") + ".dlm"));
+    CliquerDAilleurs(boite, IDOK);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Banque); ++essai)
+        Sleep(50);
+    CliquerDAilleurs(principal, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+    EXPECT_TRUE(LireFichierEntier(Banque("abimee") + ".dlm") == liste);
+    EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dim"), "ancien index");
 }
 
 // A bank whose word list does not exist yet opens empty without a word and is written on saving.

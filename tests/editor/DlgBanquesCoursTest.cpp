@@ -9,6 +9,7 @@
 #include "editor/Ressources.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 
 namespace {
 
@@ -314,6 +315,33 @@ TEST_F(BanquesCours, UnFichierDeReglagesQuiRecreeLaCleLaisseLaListeEntiere)
         EXPECT_EQ(TexteDuProduit("RepModeles"), c.modeles);
     }
     EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// The real program, started twice with a settings file that deletes the product's key and makes
+// it again with the same folders: the main list shows the banks and the standard line each time.
+TEST_F(BanquesCours, LeProgrammeListeLesBanquesApresUnFichierQuiRecreeLaCle)
+{
+    using namespace essai_programme;
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat"});
+    const std::string fichier = m_dossier.Fichier("reglages.reg");
+    const std::string cle = "HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+    EcrireFichierEntier(fichier, "REGEDIT4\r\n\r\n[-" + cle + "]\r\n\r\n[" + cle + "]\r\n"
+                                 "\"RepModeles\"=\"" + EchappeReg(Modeles()) + "\"\r\n"
+                                 "\"RepBanqueMots\"=\"" + EchappeReg(Banques()) + "\"\r\n"
+                                 "\"BanqueMots\"=\"" + EchappeReg(Standard()) + "\"\r\n"
+                                 "\"RepUsagers\"=\"" + EchappeReg(Usagers()) + "\"\r\n\r\n");
+    essai_editeur::EcrireTexte("CheminAccesFichierRegistres", fichier);
+    for (int fois = 0; fois < 2; ++fois) {
+        ProgrammeVocabox programme;
+        HWND dlg = programme.Attendre(Fenetre::Principal);
+        ASSERT_NE(dlg, nullptr) << "the main dialog did not show";
+        EXPECT_EQ(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_BANQUES)), (Mots{"anglais[Anglais]", "dlbm1[Standard]"}))
+            << fois;
+        CliquerDAilleurs(dlg, IDOK);
+        EXPECT_EQ(programme.Fin(), 0);
+    }
+    EXPECT_EQ(TexteDuProduit("CheminAccesFichierRegistres"), fichier);
 }
 
 }  // namespace
