@@ -674,6 +674,40 @@ TEST_F(BanqueMots, LeProgrammeNeRemplacePasUneListeQueLaLectureCouperait)
     EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dim"), "ancien index");
 }
 
+// The real program on a disk that takes no more than a few KB a file (disque_plein_test.sh runs
+// it so, with a standard list larger than that, named by VOCABOX_ESSAI_LISTE): opening a bank
+// leaves no short backup behind.
+TEST_F(BanqueMots, LeProgrammeSurUnDisquePleinNeLaissePasDeSauvegardeCourte)
+{
+    using namespace essai_programme;
+    char preparee[MAX_PATH] = "";
+    if (GetEnvironmentVariableA("VOCABOX_ESSAI_LISTE", preparee, MAX_PATH) == 0)
+        GTEST_SKIP() << "run by disque_plein_test.sh";
+    // Moved, not written: the disk would take no more than its first few KB.
+    DeleteFileA((Standard() + ".dlm").c_str());
+    ASSERT_TRUE(MoveFileA(preparee, (Standard() + ".dlm").c_str())) << preparee;
+    Modele("a.dms", "Anglais", "anglais");
+
+    ProgrammeVocabox programme;
+    HWND principal = programme.Attendre(Fenetre::Principal);
+    ASSERT_NE(principal, nullptr) << "the main dialog did not show";
+    HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
+    SendMessageW(banques, LB_SETCURSEL, 0, 0);
+    PostMessageA(principal, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(banques));
+    HWND dlg = programme.Attendre(Fenetre::Banque);
+    ASSERT_NE(dlg, nullptr) << "the bank did not open";
+    EXPECT_EQ(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"Bal", "\xE9t\xE9"}));
+    CliquerDAilleurs(dlg, IDC_FERMER);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Banque); ++essai)
+        Sleep(50);
+    CliquerDAilleurs(principal, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk"))
+        << GetFileAttributesA((Standard() + ".dbk").c_str()) << ", " << LireFichierEntier(Standard() + ".dbk").size()
+        << " bytes";
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk.tmp"));
+}
+
 // A bank whose word list does not exist yet opens empty without a word and is written on saving.
 TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
 {
