@@ -14,7 +14,8 @@ BOOL CApplication::InitInstance()
     CMotDePasseGestion motDePasse;
     CDlgMotDePasse dlgMotDePasse(nullptr);
 
-    if (!motDePasse.RetourneMotDePasse().empty()) {
+    // A damaged password file asks for the password too, and accepts none.
+    if (motDePasse.Exige()) {
         if (dlgMotDePasse.DoModal() != IDOK)
             return FALSE;
         if (!motDePasse.Verifier(dlgMotDePasse.RetourneSaisie())) {

@@ -7,6 +7,7 @@
 #include "editor/BanqueMots.h"
 #include "editor/EnregistrementBanque.h"
 #include "editor/Ressources.h"
+#include "editor/SauvegardeListe.h"
 #include "settings/TableChainesIds.h"
 
 namespace {
@@ -133,16 +134,18 @@ BOOL CDlgBanqueMots::OnInitDialog()
     CDialog::OnInitDialog();
     GetWindowText(m_legende);
 
-    // The standard list as it was the first time a bank was opened; never overwritten.
+    // The standard list as it was the first time a bank was opened; never overwritten. A copy
+    // that fails or falls short leaves no backup, and the next opening makes it again.
     const std::string standard = m_parametres.RetourneBanqueMots();
-    CopyFileA((standard + FichierListeMots).c_str(), (standard + ExtensionSauvegarde).c_str(), TRUE);
+    CreerSauvegarde(standard + FichierListeMots, standard + ExtensionSauvegarde);
 
-    // A list that exists but could not be read (held by another program, no read right) or is
-    // too long to be shown comes up empty and is never saved over: the teacher is told now, and
-    // again on saving.
+    // A list that exists but could not be read (held by another program, no read right), that
+    // its text reading would cut short (Ctrl-Z, NUL) or that is too long to be shown comes up
+    // empty and is never saved over: the teacher is told now, and again on saving.
     const std::string liste = BaseBanque() + FichierListeMots;
     const EtatLectureListe etat = RemplirDepuis(liste);
-    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue)
+    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue ||
+        etat == EtatLectureListe::Abimee)
         m_listeNonLue = true;
     m_etiquetteBanque.SetWindowText(m_nomBanque);
     m_modifie = false;
@@ -280,7 +283,9 @@ void CDlgBanqueMots::OnSupprimer()
 void CDlgBanqueMots::OnRecuperer()
 {
     const std::string sauvegarde = m_parametres.RetourneBanqueMots() + ExtensionSauvegarde;
-    if (RemplirDepuis(sauvegarde) == EtatLectureListe::TropLongue)
+    // A backup that cannot be shown whole leaves the list as it was.
+    const EtatLectureListe etat = RemplirDepuis(sauvegarde);
+    if (etat == EtatLectureListe::TropLongue || etat == EtatLectureListe::Abimee)
         SignalerEchec(sauvegarde);
     m_modifie = true;
 }

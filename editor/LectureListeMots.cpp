@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <fstream>
 #include <new>
 
@@ -15,6 +16,32 @@ bool Absent(const std::string& chemin)
     return erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND;
 }
 
+// What a text-mode reading of the file would lose: a NUL anywhere, or a Ctrl-Z with any byte
+// after it. Answers false when the file cannot be read through.
+bool ChercherDommage(const std::string& chemin, bool& abimee)
+{
+    abimee = false;
+    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
+    if (!fichier.is_open())
+        return false;
+    std::vector<char> tampon(64 * 1024);
+    bool ctrlZ = false;
+    for (;;) {
+        fichier.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
+        const size_t n = static_cast<size_t>(fichier.gcount());
+        if (n == 0)
+            break;
+        const char* debut = tampon.data();
+        const void* z = std::memchr(debut, '\x1A', n);
+        if (ctrlZ || std::memchr(debut, '\0', n) || (z && static_cast<const char*>(z) != debut + n - 1)) {
+            abimee = true;
+            return true;
+        }
+        ctrlZ = z != nullptr;
+    }
+    return !fichier.bad();
+}
+
 }  // namespace
 
 EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots, size_t maxMots)
@@ -24,6 +51,11 @@ EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::strin
     if (!fichier.is_open())
         return Absent(chemin) ? EtatLectureListe::Absente : EtatLectureListe::Illisible;
     try {
+        bool abimee = false;
+        if (!ChercherDommage(chemin, abimee))
+            return EtatLectureListe::Illisible;
+        if (abimee)
+            return EtatLectureListe::Abimee;
         std::string ligne;
         while (std::getline(fichier, ligne)) {
             if (mots.size() == maxMots) {

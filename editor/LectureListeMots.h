@@ -11,6 +11,9 @@ enum class EtatLectureListe {
     Absente,    // no such file
     Illisible,  // the file exists but does not open, or reading it failed
     TropLongue, // more lines than the dialog's list shows, or more than memory holds
+    Abimee,     // its text reading would not give every byte back: a Ctrl-Z before the last
+                // byte ends it early, a NUL cuts a line (a lone Ctrl-Z as last byte is the
+                // old end-of-file mark and counts as read)
 };
 
 // Words of a list file, read as LireFichierListeMots reads them (text mode, a line ends at LF,

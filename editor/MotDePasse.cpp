@@ -23,13 +23,28 @@ CMotDePasseFichier::CMotDePasseFichier(const std::string& nomFichier, int32_t cl
 {
     std::ifstream fichier(RetourneChemin(), std::ios::in | std::ios::binary);
     if (fichier.is_open()) {
-        const std::string brouille = LireChaineBinaire(fichier);
+        // A file without a byte holds no count at all: no password, as the empty file.
+        const bool vide = fichier.peek() == std::ifstream::traits_type::eof() && !fichier.bad();
+        fichier.clear();
+        const std::string brouille = vide ? std::string() : LireChaineBinaire(fichier);
+        // The count and every byte it names, or the file is damaged.
+        m_fichierAbime = !vide && fichier.fail();
         fichier.close();
-        FixerMotDePasse(DebrouillerChaine(brouille, m_cle));
+        FixerMotDePasse(m_fichierAbime ? std::string() : DebrouillerChaine(brouille, m_cle));
     } else {
         FixerMotDePasse("");
         Sauvegarder();
     }
+}
+
+bool CMotDePasseFichier::Verifier(const std::string& saisie) const
+{
+    return !m_fichierAbime && CMotDePasse::Verifier(saisie);
+}
+
+bool CMotDePasseFichier::Exige() const
+{
+    return m_fichierAbime || CMotDePasse::Exige();
 }
 
 void CMotDePasseFichier::Sauvegarder()

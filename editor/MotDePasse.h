@@ -10,6 +10,8 @@ public:
     virtual ~CMotDePasse() = default;
 
     virtual std::string RetourneMotDePasse() const { return m_motDePasse; }
+    // The program must ask for the password before it opens: one is set.
+    virtual bool Exige() const { return !m_motDePasse.empty(); }
     // The letters a to z count as their capitals; every other byte must match exactly.
     virtual bool Verifier(const std::string& saisie) const;
     // Replaces the password in memory; does not save.
@@ -24,8 +26,15 @@ protected:
 class CMotDePasseFichier : public CMotDePasse {
 public:
     // Reads the file; when it cannot be opened, takes the empty password and writes the file.
+    // A file that opens but does not read whole (its count more than its bytes, a read error)
+    // is left as it is and keeps the gate shut: the password is asked for and nothing matches.
     CMotDePasseFichier(const std::string& nomFichier, int32_t cle);
     ~CMotDePasseFichier() override = default;
+
+    bool Verifier(const std::string& saisie) const override;
+    bool Exige() const override;
+    // The file opened but did not read whole.
+    bool FichierAbime() const { return m_fichierAbime; }
 
     // Writes the file and leaves it read-only, hidden and archive.
     void Sauvegarder() override;
@@ -34,6 +43,7 @@ public:
 protected:
     std::string m_nomFichier;
     int32_t m_cle;
+    bool m_fichierAbime = false;
 };
 
 // The management key, a build setting (VOCABOX_CLE_GESTION): the tutor reads the same file with it.

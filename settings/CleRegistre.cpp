@@ -20,43 +20,43 @@ bool Ouvrir(HKEY racine, const std::string& chemin, REGSAM acces, HKEY& cle)
                            nullptr, &cle, nullptr) == ERROR_SUCCESS;
 }
 
-// A REG_SZ that fits the buffer, up to its first NUL; "" otherwise.
-std::string LireTexte(HKEY cle, const std::string& nom)
+// A REG_SZ that fits the buffer, up to its first NUL, into texte ("" for any other type).
+// Answers the query's status.
+LONG LireTexte(HKEY cle, const std::string& nom, std::string& texte)
 {
     char tampon[TailleTampon];
     std::memset(tampon, 0, sizeof tampon);
     DWORD type = 0;
     DWORD taille = TailleTampon;
-    if (RegQueryValueExA(cle, nom.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(tampon),
-                         &taille) != ERROR_SUCCESS ||
-        type != REG_SZ)
-        return "";
-    const char* debut = tampon;
-    const char* fin = std::find(debut, debut + TailleTampon, '\0');
-    return std::string(debut, fin);
+    const LONG r = RegQueryValueExA(cle, nom.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille);
+    texte.clear();
+    if (r == ERROR_SUCCESS && type == REG_SZ) {
+        const char* debut = tampon;
+        texte.assign(debut, std::find(debut, debut + TailleTampon, '\0'));
+    }
+    return r;
 }
 
-// A REG_DWORD into *valeur; false for any other type or a failed query.
-bool LireNombre(HKEY cle, const std::string& nom, int32_t* valeur)
+// A REG_DWORD into *valeur, which *trouve tells; any other type is not found. Answers the
+// query's status.
+LONG LireNombre(HKEY cle, const std::string& nom, int32_t* valeur, bool* trouve)
 {
     DWORD nombre = 0;
     DWORD type = 0;
     DWORD taille = sizeof nombre;
-    if (RegQueryValueExA(cle, nom.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&nombre),
-                         &taille) != ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return false;
-    *valeur = static_cast<int32_t>(nombre);
-    return true;
+    const LONG r = RegQueryValueExA(cle, nom.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&nombre), &taille);
+    *trouve = r == ERROR_SUCCESS && type == REG_DWORD;
+    if (*trouve)
+        *valeur = static_cast<int32_t>(nombre);
+    return r;
 }
 
-bool Existe(HKEY cle, const std::string& nom)
+LONG Existe(HKEY cle, const std::string& nom)
 {
     char tampon[TailleTampon];
     std::memset(tampon, 0, sizeof tampon);
     DWORD taille = TailleTampon;
-    return RegQueryValueExA(cle, nom.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(tampon),
-                            &taille) == ERROR_SUCCESS;
+    return RegQueryValueExA(cle, nom.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(tampon), &taille);
 }
 
 } // namespace
@@ -80,51 +80,77 @@ CCleRegistreWin32::CCleRegistreWin32(std::string chemin, bool parUtilisateur)
       m_ecritureParUtilisateur(parUtilisateur)
 {
     m_chemin = "SOFTWARE\\" + m_chemin;
-    const REGSAM accesMachine = parUtilisateur ? AccesLecture : AccesEcriture;
-    m_cleMachineOuverte = Ouvrir(HKEY_LOCAL_MACHINE, m_chemin, accesMachine, m_hCleMachine);
-    if (!m_cleMachineOuverte)
-        m_hCleMachine = nullptr;
-    m_cleUtilisateurOuverte =
-        Ouvrir(HKEY_CURRENT_USER, m_chemin, accesMachine | KEY_WRITE, m_hCleUtilisateur);
-    if (!m_cleUtilisateurOuverte)
-        m_hCleUtilisateur = nullptr;
+    OuvrirCote(true);
+    OuvrirCote(false);
 }
 
 CCleRegistreWin32::~CCleRegistreWin32()
 {
-    if (m_cleMachineOuverte) {
-        RegCloseKey(m_hCleMachine);
-        m_hCleMachine = nullptr;
-        m_cleMachineOuverte = false;
+    FermerCote(true);
+    FermerCote(false);
+}
+
+void CCleRegistreWin32::OuvrirCote(bool machine) const
+{
+    const REGSAM accesMachine = m_parUtilisateur ? AccesLecture : AccesEcriture;
+    if (machine) {
+        m_cleMachineOuverte = Ouvrir(HKEY_LOCAL_MACHINE, m_chemin, accesMachine, m_hCleMachine);
+        if (!m_cleMachineOuverte)
+            m_hCleMachine = nullptr;
+    } else {
+        m_cleUtilisateurOuverte = Ouvrir(HKEY_CURRENT_USER, m_chemin, accesMachine | KEY_WRITE, m_hCleUtilisateur);
+        if (!m_cleUtilisateurOuverte)
+            m_hCleUtilisateur = nullptr;
     }
-    if (m_cleUtilisateurOuverte) {
-        RegCloseKey(m_hCleUtilisateur);
-        m_hCleUtilisateur = nullptr;
-        m_cleUtilisateurOuverte = false;
-    }
+}
+
+void CCleRegistreWin32::FermerCote(bool machine) const
+{
+    HKEY& cle = machine ? m_hCleMachine : m_hCleUtilisateur;
+    bool& ouverte = machine ? m_cleMachineOuverte : m_cleUtilisateurOuverte;
+    if (ouverte)
+        RegCloseKey(cle);
+    cle = nullptr;
+    ouverte = false;
+}
+
+template <class Operation>
+LONG CCleRegistreWin32::SurCote(bool machine, Operation operation) const
+{
+    const bool& ouverte = machine ? m_cleMachineOuverte : m_cleUtilisateurOuverte;
+    const HKEY& cle = machine ? m_hCleMachine : m_hCleUtilisateur;
+    if (!ouverte)
+        return ERROR_INVALID_HANDLE;
+    const LONG r = operation(cle);
+    if (r != ERROR_KEY_DELETED)
+        return r;
+    // The key was deleted since it was opened (a registry file may delete it and make it
+    // again): the path is opened afresh, as at construction.
+    FermerCote(machine);
+    OuvrirCote(machine);
+    if (!ouverte)
+        return ERROR_INVALID_HANDLE;
+    return operation(cle);
 }
 
 void CCleRegistreWin32::EcrireChaine(std::string nom, std::string texte)
 {
     const BYTE* donnees = reinterpret_cast<const BYTE*>(texte.c_str());
     const DWORD taille = static_cast<DWORD>(texte.size() + 1);
-    if (m_ecritureParUtilisateur && m_cleUtilisateurOuverte &&
-        RegSetValueExA(m_hCleUtilisateur, nom.c_str(), 0, REG_SZ, donnees, taille) == ERROR_SUCCESS)
+    auto ecrire = [&](HKEY cle) { return RegSetValueExA(cle, nom.c_str(), 0, REG_SZ, donnees, taille); };
+    if (m_ecritureParUtilisateur && SurCote(false, ecrire) == ERROR_SUCCESS)
         return;
-    if (m_cleMachineOuverte)
-        RegSetValueExA(m_hCleMachine, nom.c_str(), 0, REG_SZ, donnees, taille);
+    SurCote(true, ecrire);
 }
 
 void CCleRegistreWin32::EcrireEntier(std::string nom, int32_t valeur)
 {
     const DWORD nombre = static_cast<DWORD>(valeur);
     const BYTE* donnees = reinterpret_cast<const BYTE*>(&nombre);
-    if (m_ecritureParUtilisateur && m_cleUtilisateurOuverte &&
-        RegSetValueExA(m_hCleUtilisateur, nom.c_str(), 0, REG_DWORD, donnees, sizeof nombre) ==
-            ERROR_SUCCESS)
+    auto ecrire = [&](HKEY cle) { return RegSetValueExA(cle, nom.c_str(), 0, REG_DWORD, donnees, sizeof nombre); };
+    if (m_ecritureParUtilisateur && SurCote(false, ecrire) == ERROR_SUCCESS)
         return;
-    if (m_cleMachineOuverte)
-        RegSetValueExA(m_hCleMachine, nom.c_str(), 0, REG_DWORD, donnees, sizeof nombre);
+    SurCote(true, ecrire);
 }
 
 void CCleRegistreWin32::EcrireBooleen(std::string nom, bool valeur)
@@ -135,22 +161,24 @@ void CCleRegistreWin32::EcrireBooleen(std::string nom, bool valeur)
 std::string CCleRegistreWin32::LireChaine(std::string nom) const
 {
     std::string resultat;
-    if (m_cleUtilisateurOuverte)
-        resultat = LireTexte(m_hCleUtilisateur, nom);
-    if (resultat.empty() && m_cleMachineOuverte)
-        resultat = LireTexte(m_hCleMachine, nom);
+    auto lire = [&](HKEY cle) { return LireTexte(cle, nom, resultat); };
+    SurCote(false, lire);
+    if (resultat.empty())
+        SurCote(true, lire);
     return resultat;
 }
 
 int32_t CCleRegistreWin32::LireEntier(std::string nom) const
 {
     int32_t valeur = -1;
-    if (m_cleUtilisateurOuverte && LireNombre(m_hCleUtilisateur, nom, &valeur) && valeur != -1)
+    bool trouve = false;
+    auto lire = [&](HKEY cle) { return LireNombre(cle, nom, &valeur, &trouve); };
+    SurCote(false, lire);
+    if (trouve && valeur != -1)
         return valeur;
-    valeur = -1;
-    if (m_cleMachineOuverte && LireNombre(m_hCleMachine, nom, &valeur))
-        return valeur;
-    return -1;
+    trouve = false;
+    SurCote(true, lire);
+    return trouve ? valeur : -1;
 }
 
 bool CCleRegistreWin32::LireBooleen(std::string nom) const
@@ -164,26 +192,21 @@ bool CCleRegistreWin32::CleUtilisateurOuverte() const { return m_cleUtilisateurO
 
 bool CCleRegistreWin32::ValeurExiste(std::string nom) const
 {
-    if (m_cleUtilisateurOuverte && Existe(m_hCleUtilisateur, nom))
-        return true;
-    if (m_cleMachineOuverte)
-        return Existe(m_hCleMachine, nom);
-    return false;
+    auto existe = [&](HKEY cle) { return Existe(cle, nom); };
+    return SurCote(false, existe) == ERROR_SUCCESS || SurCote(true, existe) == ERROR_SUCCESS;
 }
 
 bool CCleRegistreWin32::ValeurExistePourUtilisateur(std::string nom) const
 {
-    return m_cleUtilisateurOuverte && Existe(m_hCleUtilisateur, nom);
+    return SurCote(false, [&](HKEY cle) { return Existe(cle, nom); }) == ERROR_SUCCESS;
 }
 
 bool CCleRegistreWin32::SupprimerSousCle(std::string sousCle)
 {
-    if (m_ecritureParUtilisateur && m_cleUtilisateurOuverte &&
-        RegDeleteKeyA(m_hCleUtilisateur, sousCle.c_str()) == ERROR_SUCCESS)
+    auto supprimer = [&](HKEY cle) { return RegDeleteKeyA(cle, sousCle.c_str()); };
+    if (m_ecritureParUtilisateur && SurCote(false, supprimer) == ERROR_SUCCESS)
         return true;
-    if (m_cleMachineOuverte && RegDeleteKeyA(m_hCleMachine, sousCle.c_str()) == ERROR_SUCCESS)
-        return true;
-    return false;
+    return SurCote(true, supprimer) == ERROR_SUCCESS;
 }
 
 bool CCleRegistreWin32::EcritureParUtilisateur() const { return m_ecritureParUtilisateur; }

@@ -36,7 +36,8 @@ protected:
 };
 
 // The key over the Win32 registry: HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, each
-// opened or created at construction and held until destruction.
+// opened or created at construction and held until destruction. A side whose key was deleted
+// meanwhile is opened again by its path when it is next used.
 class CCleRegistreWin32 : public CCleRegistre {
 public:
     // A per-user key opens the machine side read-only and writes to the user side.
@@ -57,9 +58,16 @@ public:
     virtual bool EcritureParUtilisateur() const;
 
 private:
-    HKEY m_hCleMachine;
-    bool m_cleMachineOuverte;
-    HKEY m_hCleUtilisateur;
-    bool m_cleUtilisateurOuverte;
+    void OuvrirCote(bool machine) const;
+    void FermerCote(bool machine) const;
+    // Runs the operation on one side's handle, once more after opening the side again when its
+    // key was deleted; ERROR_INVALID_HANDLE when the side is not open.
+    template <class Operation>
+    LONG SurCote(bool machine, Operation operation) const;
+
+    mutable HKEY m_hCleMachine;
+    mutable bool m_cleMachineOuverte;
+    mutable HKEY m_hCleUtilisateur;
+    mutable bool m_cleUtilisateurOuverte;
     bool m_ecritureParUtilisateur;
 };

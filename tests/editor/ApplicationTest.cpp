@@ -8,6 +8,7 @@
 #include "editor/Ressources.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 
 namespace {
 
@@ -107,6 +108,53 @@ TEST_F(Demarrage, AnnulerTermineSansMessage)
     FixerMotDePasse("Directeur");
     EXPECT_FALSE(Demarrer(nullptr, true));
     EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// A damaged password file (here a valid one with one bit of its count flipped) shows the password
+// dialog and accepts no text; the file is left as it is.
+TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
+{
+    FixerMotDePasse("Secret");
+    const std::string fichier = Usagers() + "\\GESTION.DRS";
+    std::string abime = LireFichierEntier(fichier);
+    ASSERT_EQ(abime.size(), 10u);
+    abime[2] = '\x01';  // count 0x10006
+    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EcrireFichierEntier(fichier, abime);
+    m_pilote.Repondre(IDOK);
+    EXPECT_FALSE(Demarrer("Secret", true));
+    ASSERT_EQ(m_pilote.Boites().size(), 1u);
+    EXPECT_EQ(m_pilote.Boites()[0].texte, "Mot de passe invalide.");
+    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+}
+
+// The real program with a damaged password file: the password dialog shows, the right password
+// is refused with "Mot de passe invalide.", the program ends without its main dialog, and the
+// file is left as it is.
+TEST_F(Demarrage, LeProgrammeGardeLaPorteFermeeAvecUnFichierAbime)
+{
+    using namespace essai_programme;
+    FixerMotDePasse("Secret");
+    const std::string fichier = Usagers() + "\\GESTION.DRS";
+    std::string abime = LireFichierEntier(fichier);
+    ASSERT_EQ(abime.size(), 10u);
+    abime[2] = '\x01';  // count 0x10006
+    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EcrireFichierEntier(fichier, abime);
+    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+
+    ProgrammeVocabox programme;
+    HWND dlg = programme.Attendre(Fenetre::MotDePasse);
+    ASSERT_NE(dlg, nullptr) << "the password dialog did not show";
+    FixerTexteDAilleurs(GetDlgItem(dlg, IDC_MOT_DE_PASSE), "Secret");
+    CliquerDAilleurs(dlg, IDOK);
+    HWND boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no message";
+    EXPECT_EQ(TexteMessage(boite), "Mot de passe invalide.");
+    EXPECT_EQ(programme.Trouver(Fenetre::Principal), nullptr);
+    CliquerDAilleurs(boite, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "editor/BanqueMots.h"
 #include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
+#include "editor/SauvegardeListe.h"
 #include "settings/Utilitaires.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 #include "tests/common/AllocationsEssai.h"
 
 namespace {
@@ -101,6 +103,45 @@ TEST_F(BanqueMots, OuvertureSauvegardeLaListeStandardUneFois)
            }});
     EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), ListeDlm({"chat", "Arbre", "zoo"}));
     EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
+}
+
+// A backup copy of the standard list that falls short when the dialog opens (a full disk) leaves
+// no backup: "Récupérer la liste originale" then changes nothing, and the next opening makes the
+// backup whole.
+TEST_F(BanqueMots, SauvegardeCoupeeALOuvertureRefaiteALOuvertureSuivante)
+{
+    struct CopieCoupee : COperationsSauvegarde {
+        bool Copier(const std::string& source, const std::string& cible) override
+        {
+            COperationsSauvegarde::Copier(source, cible);
+            EcrireFichierEntier(cible, LireFichierEntier(cible).substr(0, 8));
+            return true;
+        }
+    } coupee;
+    const std::string standard = ListeDlm({"chat", "Arbre", "zoo"});
+    COperationsSauvegarde* ancien = FixerOperationsSauvegarde(&coupee);
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Bal", "\xE9t\xE9"}));
+            Fermer();
+        },
+    });
+    FixerOperationsSauvegarde(ancien);
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk"));
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk.tmp"));
+
+    m_pilote.Repondre(IDNO);  // 131
+    Ouvrir("anglais", {
+        [this] { Cliquer(D(), IDC_RECUPERER); },
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"Arbre", "chat", "zoo"}));
+            Fermer();
+        },
+    });
+    EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), standard);
+    EXPECT_EQ(m_pilote.Boites().size(), 2u);
 }
 
 TEST_F(BanqueMots, ListeTrieeSansEgardALaCasseAvecLignesVides)
@@ -492,6 +533,183 @@ TEST_F(BanqueMots, ListeQuiNePeutEtreLueNEstJamaisRemplacee)
     }
 }
 
+// A word list that its text reading would cut short (a Ctrl-Z before its last byte ends it, a
+// NUL cuts a line) comes up empty, is reported, and the bank is never saved over; one that ends
+// with a lone Ctrl-Z, the old end-of-file mark, opens whole.
+TEST_F(BanqueMots, ListeQueLaLectureTexteCouperaitNEstJamaisRemplacee)
+{
+    const std::string abimees[] = {
+        ListeDlm({"avant", "mi\x1Alieu", "apres"}),
+        ListeDlm({"avant", "apres"}) + "\x1A\r\n",
+        ListeDlm({"avant"}) + B("mi\0lieu\r\n", 9) + ListeDlm({"apres"}),
+        ListeDlm({"avant", "apres"}) + B("\0", 1),
+    };
+    for (const std::string& contenu : abimees) {
+        SCOPED_TRACE(contenu);
+        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
+        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
+        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132 on opening
+        pilote.Repondre(IDYES);  // 131
+        pilote.Repondre(IDOK);   // 132 on saving
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+            ASSERT_EQ(pilote.Boites().size(), 1u);
+            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
+            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+            Cliquer(dlg, IDC_INSERER);
+        });
+        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+        CDlgBanqueMots dialogue(nullptr, "b");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 3u);
+        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
+        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
+    }
+
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"avant", "apres"}) + "\x1A");
+    PiloteDialogue pilote;
+    pilote.Repondre(IDYES);  // 131
+    HWND dlg = nullptr;
+    pilote.Etape([&] {
+        dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"apres", "avant"}));
+        EXPECT_TRUE(pilote.Boites().empty());
+        SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+        Cliquer(dlg, IDC_INSERER);
+    });
+    pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
+    CDlgBanqueMots dialogue(nullptr, "b");
+    EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+    EXPECT_EQ(pilote.Boites().size(), 1u);
+    EXPECT_EQ(LireFichierEntier(Banque("b") + ".dlm"), ListeDlm({"apres", "avant", "mer"}));
+}
+
+// A backup that its text reading would cut short is reported with its path when it is taken
+// back, and the list stays as it was.
+TEST_F(BanqueMots, SauvegardeQueLaLectureTexteCouperaitSignale132)
+{
+    Ouvrir("anglais", {[this] { Fermer(); }});  // makes the backup
+    const std::string abimees[] = {
+        ListeDlm({"Arbre", "ch\x1A" "at", "zoo"}),
+        ListeDlm({"Arbre"}) + B("ch\0at\r\n", 7),
+    };
+    for (const std::string& contenu : abimees) {
+        SCOPED_TRACE(contenu);
+        EcrireFichierEntier(Standard() + ".dbk", contenu);
+        PiloteDialogue pilote;
+        pilote.Repondre(IDOK);   // 132
+        pilote.Repondre(IDYES);  // 131
+        HWND dlg = nullptr;
+        pilote.Etape([&] {
+            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(dlg, nullptr);
+            Cliquer(dlg, IDC_RECUPERER);
+        });
+        pilote.Etape([&] {
+            EXPECT_EQ(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"Bal", "\xE9t\xE9"}));
+            Cliquer(dlg, IDC_FERMER);
+        });
+        CDlgBanqueMots dialogue(nullptr, "anglais");
+        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+        ASSERT_EQ(pilote.Boites().size(), 2u);
+        EXPECT_EQ(pilote.Boites()[0].texte, Message132(Standard() + ".dbk"));
+        EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+        EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
+        EXPECT_TRUE(LireFichierEntier(Standard() + ".dbk") == contenu);
+    }
+}
+
+// The real program on a bank whose list holds a Ctrl-Z inside: opening it reports the list with
+// message 132, the word inserted is not saved over it (132 again after "Oui"), and its three
+// files stay byte for byte.
+TEST_F(BanqueMots, LeProgrammeNeRemplacePasUneListeQueLaLectureCouperait)
+{
+    using namespace essai_programme;
+    Modele("a.dms", "Abimee", "abimee");
+    const std::string liste = ListeDlm({"avant", "mi\x1Alieu", "apres"});
+    EcrireFichierEntier(Banque("abimee") + ".dlm", liste);
+    EcrireFichierEntier(Banque("abimee") + ".dal", "ancien alphabet");
+    EcrireFichierEntier(Banque("abimee") + ".dim", "ancien index");
+
+    ProgrammeVocabox programme;
+    HWND principal = programme.Attendre(Fenetre::Principal);
+    ASSERT_NE(principal, nullptr) << "the main dialog did not show";
+    HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
+    ASSERT_EQ(LignesDAilleurs(banques), (Mots{"abimee[Abimee]", "dlbm1[Standard]"}));
+    SendMessageW(banques, LB_SETCURSEL, 0, 0);
+    PostMessageA(principal, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(banques));
+    HWND boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no message on opening";
+    EXPECT_EQ(TexteMessage(boite), Message132(Banque("abimee") + ".dlm"));
+    CliquerDAilleurs(boite, IDOK);
+    HWND dlg = programme.Attendre(Fenetre::Banque);
+    ASSERT_NE(dlg, nullptr) << "the bank did not open";
+    EXPECT_TRUE(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
+    FixerTexteDAilleurs(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+    CliquerDAilleurs(dlg, IDC_INSERER);
+    CliquerDAilleurs(dlg, IDC_FERMER);
+    boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no question on closing";
+    EXPECT_EQ(TexteMessage(boite), Question131);
+    CliquerDAilleurs(boite, IDYES);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Message) == boite; ++essai)
+        Sleep(50);
+    boite = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(boite, nullptr) << "no message on saving";
+    EXPECT_EQ(TexteMessage(boite), Message132(Banque("abimee") + ".dlm"));
+    CliquerDAilleurs(boite, IDOK);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Banque); ++essai)
+        Sleep(50);
+    CliquerDAilleurs(principal, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+    EXPECT_TRUE(LireFichierEntier(Banque("abimee") + ".dlm") == liste);
+    EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dim"), "ancien index");
+}
+
+// The real program on a disk that takes no more than a few KB a file (disque_plein_test.sh runs
+// it so, with a standard list larger than that, named by VOCABOX_ESSAI_LISTE): opening a bank
+// leaves no short backup behind.
+TEST_F(BanqueMots, LeProgrammeSurUnDisquePleinNeLaissePasDeSauvegardeCourte)
+{
+    using namespace essai_programme;
+    char preparee[MAX_PATH] = "";
+    if (GetEnvironmentVariableA("VOCABOX_ESSAI_LISTE", preparee, MAX_PATH) == 0)
+        GTEST_SKIP() << "run by disque_plein_test.sh";
+    // Moved, not written: the disk would take no more than its first few KB.
+    DeleteFileA((Standard() + ".dlm").c_str());
+    ASSERT_TRUE(MoveFileA(preparee, (Standard() + ".dlm").c_str())) << preparee;
+    Modele("a.dms", "Anglais", "anglais");
+
+    ProgrammeVocabox programme;
+    HWND principal = programme.Attendre(Fenetre::Principal);
+    ASSERT_NE(principal, nullptr) << "the main dialog did not show";
+    HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
+    SendMessageW(banques, LB_SETCURSEL, 0, 0);
+    PostMessageA(principal, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(banques));
+    HWND dlg = programme.Attendre(Fenetre::Banque);
+    ASSERT_NE(dlg, nullptr) << "the bank did not open";
+    EXPECT_EQ(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"Bal", "\xE9t\xE9"}));
+    CliquerDAilleurs(dlg, IDC_FERMER);
+    for (int essai = 0; essai < 100 && programme.Trouver(Fenetre::Banque); ++essai)
+        Sleep(50);
+    CliquerDAilleurs(principal, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk"))
+        << GetFileAttributesA((Standard() + ".dbk").c_str()) << ", " << LireFichierEntier(Standard() + ".dbk").size()
+        << " bytes";
+    EXPECT_FALSE(FichierExiste(Standard() + ".dbk.tmp"));
+}
+
 // A bank whose word list does not exist yet opens empty without a word and is written on saving.
 TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
 {
@@ -580,9 +798,9 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         {"", "Bal", "", "bal", "", "BAL", "", "bAl", "", "x", "", "X", ""},
         {"bal", "-", "", "Bal", "", "\xAD", "", "BAL", "", "'", "", "bAL"},
         {"\x7F", "", "a", "", "A", "\x01", "", "aA", "Aa"},
-        // A NUL byte cuts a line where the list box keeps it: what follows it sorts nothing.
-        {"za", "zb", "zc", "zd", "ze", "", "", std::string("\xAD\0" "b", 3), ""},
-        {"zoo", "", std::string("-\0zoo", 5), "", "", "", "", "", "", "", std::string("'\0a", 3), "", "", "", ""},
+        // Lines of signs alone among empty lines.
+        {"za", "zb", "zc", "zd", "ze", "", "", "\xAD", ""},
+        {"zoo", "", "-", "", "", "", "", "", "", "", "'", "", "", "", ""},
         {},
     };
     // Many empty lines among words that differ in case only.
@@ -592,9 +810,8 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
         graine = graine * 1103515245u + 12345u;
         fichiers.back().push_back(variantes[(graine >> 16) % variantes.size()]);
     }
-    // Many empty lines after a word, among lines that a NUL byte cuts to signs alone.
-    const Mots coupees = {"", "", "", "", "-", std::string("-\0zoo", 5), std::string("'\0a", 3),
-                          std::string("\xAD\0" "b", 3), std::string("\x01\0" "9", 3)};
+    // Many empty lines after a word, among lines of signs alone.
+    const Mots coupees = {"", "", "", "", "-", "-", "'", "\xAD", "\x01"};
     fichiers.push_back({"zoo"});
     for (int i = 0; i < 3000; ++i) {
         graine = graine * 1103515245u + 12345u;
@@ -694,10 +911,10 @@ TEST_F(BanqueMots, ListeAuPlusLongNePrendPlusDeMot)
 namespace {
 
 // An insertion is refused exactly while a line holds the same bytes: after lines are deleted,
-// after the backup is taken back, with a word twice in the file and one cut by a NUL byte.
+// after the backup is taken back, with a word twice in the file.
 TEST_F(BanqueMots, DoublonSuitLesLignesDeLaListe)
 {
-    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer"}) + B("a\0b\r\n", 5));
+    EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"mer", "zoo", "Mer", "mer", "a"}));
     auto indexDe = [this](const std::string& mot) {
         const Mots lignes = Lignes(Liste());
         return static_cast<int>(std::find(lignes.begin(), lignes.end(), mot) - lignes.begin());
@@ -753,8 +970,24 @@ TEST(LectureListe, MotsEtEtats)
     const Cas cas[] = {
         {"zebre\r\n\r\nArbre\nchat", EtatLectureListe::Lue},
         {"a\rb\r\nc\r\r\n\r", EtatLectureListe::Lue},
-        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Lue},  // text mode: Ctrl-Z ends the file
         {"", EtatLectureListe::Lue},
+        // Text mode: Ctrl-Z ends the reading, a NUL cuts a line. Only a lone Ctrl-Z as last
+        // byte, the old end-of-file mark, gives every byte back.
+        {"x\x1Ay\r\nz\r\n", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A\x1A", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A\r\n", EtatLectureListe::Abimee},
+        {"x\r\nz\r\n\x1A", EtatLectureListe::Lue},
+        {"x\r\nz\x1A", EtatLectureListe::Lue},
+        {"\x1A", EtatLectureListe::Lue},
+        {B("a\0b\r\n", 5), EtatLectureListe::Abimee},
+        {B("\0", 1), EtatLectureListe::Abimee},
+        {B("a\r\n\0", 4), EtatLectureListe::Abimee},
+        // Far into the file, and on either side of the reader's 64 KiB blocks.
+        {std::string(70000, 'a') + B("\0", 1), EtatLectureListe::Abimee},
+        {std::string(65535, 'a') + "\x1A" + "b", EtatLectureListe::Abimee},
+        {std::string(65535, 'a') + "\x1A", EtatLectureListe::Lue},
+        {std::string(65536, 'a') + "\x1A", EtatLectureListe::Lue},
+        {std::string(65536, 'a') + "\x1A\x1A", EtatLectureListe::Abimee},
         {"a\r\nb\r\nc\r\nd\r\n", EtatLectureListe::Lue},  // as many lines as allowed
         {"a\r\nb\r\nc\r\nd\r\ne", EtatLectureListe::TropLongue},
         {"\n\n\n\n\n", EtatLectureListe::TropLongue},
@@ -763,8 +996,8 @@ TEST(LectureListe, MotsEtEtats)
         EcrireFichierEntier(chemin, c.contenu);
         std::vector<std::string> attendus, mots = {"avant"};
         ASSERT_TRUE(LireFichierListeMots(chemin, attendus));
-        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu;
-        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu;
+        EXPECT_EQ(LireListeMots(chemin, mots, 4), c.etat) << c.contenu.substr(0, 40) << " (" << c.contenu.size() << " bytes)";
+        EXPECT_EQ(mots, c.etat == EtatLectureListe::Lue ? attendus : Mots{}) << c.contenu.substr(0, 40);
     }
 
     std::vector<std::string> mots = {"avant"};

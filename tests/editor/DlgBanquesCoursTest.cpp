@@ -9,6 +9,7 @@
 #include "editor/Ressources.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 
 namespace {
 
@@ -232,6 +233,115 @@ TEST_F(BanquesCours, AideParLeDialogueDeBanqueSansFenetre)
     EXPECT_EQ(appels[0].first, nullptr);
     EXPECT_EQ(appels[0].second, 7301u);
     EXPECT_EQ(fichier, m_dossier.Fichier("Dlune.hlp"));
+}
+
+// A .reg text is written with doubled backslashes.
+std::string EchappeReg(const std::string& texte)
+{
+    std::string r;
+    for (char c : texte) {
+        if (c == '\\')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
+// The current user's text value of the product's key.
+std::string TexteDuProduit(const std::string& nom)
+{
+    char tampon[1024] = "";
+    DWORD taille = sizeof tampon;
+    if (RegGetValueA(HKEY_CURRENT_USER, essai_editeur::CheminProduit, nom.c_str(), RRF_RT_REG_SZ, nullptr, tampon,
+                     &taille) != ERROR_SUCCESS)
+        return "";
+    return tampon;
+}
+
+// A settings file that deletes the product's key and makes it again, run by the system's registry
+// editor when the dialog opens: the list shows the banks of the folders that the file names, and
+// the standard line, whether the user's paths are protected (the file names the same folders) or
+// not (it names others).
+TEST_F(BanquesCours, UnFichierDeReglagesQuiRecreeLaCleLaisseLaListeEntiere)
+{
+    RepertoireTemporaire autre;
+    for (const char* d : {"Modeles", "Banques"})
+        CreateDirectoryA(autre.Fichier(d).c_str(), nullptr);
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat"});
+    {
+        CModeleCours m;
+        m.FixerTitre("Histoire");
+        m.FixerNomBanqueMots("histoire");
+        ASSERT_TRUE(m.Sauvegarder(autre.Fichier("Modeles") + "\\h.dms"));
+        EcrireFichierEntier(autre.Fichier("Banques") + "\\histoire.dlm", ListeDlm({"roi"}));
+    }
+    struct Cas {
+        bool outilEnseignant;  // the user's paths are protected
+        std::string modeles, banques;
+        Mots lignes;
+    };
+    const Cas cas[] = {
+        {true, Modeles(), Banques(), {"anglais[Anglais]", "dlbm1[Standard]"}},
+        {false, autre.Fichier("Modeles"), autre.Fichier("Banques"), {"dlbm1[Standard]", "histoire[Histoire]"}},
+    };
+    const std::string fichier = m_dossier.Fichier("reglages.reg");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.outilEnseignant);
+        const std::string cle = "HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+        EcrireFichierEntier(fichier, "REGEDIT4\r\n\r\n[-" + cle + "]\r\n\r\n[" + cle + "]\r\n"
+                                     "\"RepModeles\"=\"" + EchappeReg(c.modeles) + "\"\r\n"
+                                     "\"RepBanqueMots\"=\"" + EchappeReg(c.banques) + "\"\r\n"
+                                     "\"BanqueMots\"=\"" + EchappeReg(Standard()) + "\"\r\n"
+                                     "\"RepUsagers\"=\"" + EchappeReg(Usagers()) + "\"\r\n"
+                                     "\"CheminAccesFichierRegistres\"=\"" + EchappeReg(fichier) + "\"\r\n\r\n");
+        essai_editeur::EcrireTexte("CheminAccesFichierRegistres", fichier);
+        {
+            HKEY h;
+            ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, essai_editeur::CheminProduit, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                      nullptr, &h, nullptr),
+                      ERROR_SUCCESS);
+            const DWORD outil = c.outilEnseignant ? 1 : 0;
+            RegSetValueExA(h, "OutilEnseignantDisponible", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&outil),
+                           sizeof outil);
+            RegCloseKey(h);
+        }
+        // Twice: the import runs at every start.
+        for (int fois = 0; fois < 2; ++fois)
+            Ouvrir({[&] {
+                EXPECT_EQ(Lignes(Liste()), c.lignes) << fois;
+                Cliquer(m_dlg, IDOK);
+            }});
+        EXPECT_EQ(TexteDuProduit("RepModeles"), c.modeles);
+    }
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// The real program, started twice with a settings file that deletes the product's key and makes
+// it again with the same folders: the main list shows the banks and the standard line each time.
+TEST_F(BanquesCours, LeProgrammeListeLesBanquesApresUnFichierQuiRecreeLaCle)
+{
+    using namespace essai_programme;
+    Modele("a.dms", "Anglais", "anglais");
+    Banque("anglais", {"cat"});
+    const std::string fichier = m_dossier.Fichier("reglages.reg");
+    const std::string cle = "HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
+    EcrireFichierEntier(fichier, "REGEDIT4\r\n\r\n[-" + cle + "]\r\n\r\n[" + cle + "]\r\n"
+                                 "\"RepModeles\"=\"" + EchappeReg(Modeles()) + "\"\r\n"
+                                 "\"RepBanqueMots\"=\"" + EchappeReg(Banques()) + "\"\r\n"
+                                 "\"BanqueMots\"=\"" + EchappeReg(Standard()) + "\"\r\n"
+                                 "\"RepUsagers\"=\"" + EchappeReg(Usagers()) + "\"\r\n\r\n");
+    essai_editeur::EcrireTexte("CheminAccesFichierRegistres", fichier);
+    for (int fois = 0; fois < 2; ++fois) {
+        ProgrammeVocabox programme;
+        HWND dlg = programme.Attendre(Fenetre::Principal);
+        ASSERT_NE(dlg, nullptr) << "the main dialog did not show";
+        EXPECT_EQ(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_BANQUES)), (Mots{"anglais[Anglais]", "dlbm1[Standard]"}))
+            << fois;
+        CliquerDAilleurs(dlg, IDOK);
+        EXPECT_EQ(programme.Fin(), 0);
+    }
+    EXPECT_EQ(TexteDuProduit("CheminAccesFichierRegistres"), fichier);
 }
 
 }  // namespace

@@ -87,6 +87,71 @@ TEST_F(MotDePasse, FichierVideDonneLeMotDePasseVide)
     EXPECT_EQ(m.RetourneMotDePasse(), "");
 }
 
+// A file that opens but does not read whole (a count that its bytes cannot honour, whatever its
+// size, or a count cut short) keeps the gate shut: the password is asked for, no text matches,
+// and the file is left as it is.
+TEST_F(MotDePasse, FichierAbimeGardeLaPorteFermee)
+{
+    {
+        CMotDePasseGestion m;
+        m.FixerMotDePasse("Secret");
+        m.Sauvegarder();
+    }
+    const std::string valide = LireFichierEntier(Fichier());
+    ASSERT_EQ(valide.size(), 10u);
+    const std::string corps = valide.substr(4);
+    struct Cas {
+        const char* description;
+        std::string contenu;
+    };
+    const Cas cas[] = {
+        {"one bit flipped in the count: 0x10006", B("\x06\x00\x01\x00", 4) + corps},
+        {"count 7, six bytes", B("\x07\0\0\0", 4) + corps},
+        {"count 64 KiB + 1, six bytes", B("\x01\x00\x01\x00", 4) + corps},
+        {"count 16 MiB, six bytes", B("\x00\x00\x00\x01", 4) + corps},
+        {"count 16 MiB + 1, no byte", B("\x01\x00\x00\x01", 4)},
+        {"count 4 GiB - 1", B("\xFF\xFF\xFF\xFF", 4) + corps},
+        {"count cut to one byte", B("\x06", 1)},
+        {"count of zero cut to three bytes", B("\0\0\0", 3)},
+    };
+    for (const Cas& c : cas) {
+        SetFileAttributesA(Fichier().c_str(), FILE_ATTRIBUTE_NORMAL);
+        EcrireFichierEntier(Fichier(), c.contenu);
+        SetFileAttributesA(Fichier().c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+        CMotDePasseGestion m;
+        EXPECT_TRUE(m.FichierAbime()) << c.description;
+        EXPECT_TRUE(m.Exige()) << c.description;
+        for (const char* saisie : {"", "Secret", "SECRET", "\xFF", "a"})
+            EXPECT_FALSE(m.Verifier(saisie)) << c.description << " / " << saisie;
+        EXPECT_TRUE(LireFichierEntier(Fichier()) == c.contenu) << c.description;
+        EXPECT_EQ(Attributs() & 0x27u, 0x23u) << c.description;
+    }
+}
+
+// Files that read whole, and the file without a byte, are not damaged: only a set password is
+// asked for.
+TEST_F(MotDePasse, FichiersLusEntiersNeSontPasAbimes)
+{
+    struct Cas {
+        std::string contenu;
+        bool exige;
+    };
+    const Cas cas[] = {
+        {B("\0\0\0\0", 4), false},
+        {"", false},
+        {B("\x01\0\0\0" "a", 5), true},
+    };
+    for (const Cas& c : cas) {
+        SetFileAttributesA(Fichier().c_str(), FILE_ATTRIBUTE_NORMAL);
+        EcrireFichierEntier(Fichier(), c.contenu);
+        CMotDePasseGestion m;
+        EXPECT_FALSE(m.FichierAbime()) << c.contenu.size();
+        EXPECT_EQ(m.Exige(), c.exige) << c.contenu.size();
+        EXPECT_EQ(m.Verifier(""), !c.exige) << c.contenu.size();
+        EXPECT_TRUE(LireFichierEntier(Fichier()) == c.contenu) << c.contenu.size();
+    }
+}
+
 TEST(Verifier, CasseDesLettresAaZSeulement)
 {
     struct Cas {

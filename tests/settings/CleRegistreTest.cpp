@@ -270,4 +270,59 @@ TEST_F(CleRegistre, AucuneCoteOuverte)
     EXPECT_EQ(machine.LireEntier("N"), -1);
 }
 
+// A key deleted and made again by someone else (a registry file imported by the registry editor)
+// is read and written as it is now, on either side, by a key object opened before.
+TEST_F(CleRegistre, CleSupprimeePuisRecreeeSeLitCommeElleEstMaintenant)
+{
+    struct Cas {
+        const char* description;
+        bool parUtilisateur;
+        HKEY racine;  // the side that is deleted and made again
+    };
+    const Cas cas[] = {
+        {"user side of a per-user key", true, HKCU},
+        {"machine side of a per-user key", true, HKLM},
+        {"machine side of a machine-wide key", false, HKLM},
+    };
+    for (const Cas& c : cas) {
+        Nettoyer();
+        EcrireTexte(c.racine, Chemin, "T", "avant");
+        EcrireNombre(c.racine, Chemin, "N", 1);
+        CCleRegistreWin32 cle(Relatif, c.parUtilisateur);
+        ASSERT_EQ(cle.LireChaine("T"), "avant") << c.description;
+        SupprimerArbre(c.racine, RacineProduit);
+        EcrireTexte(c.racine, Chemin, "T", "apres");
+        EcrireNombre(c.racine, Chemin, "N", 7);
+        EXPECT_EQ(cle.LireChaine("T"), "apres") << c.description;
+        EXPECT_EQ(cle.LireEntier("N"), 7) << c.description;
+        EXPECT_TRUE(cle.ValeurExiste("T")) << c.description;
+        EXPECT_EQ(cle.ValeurExistePourUtilisateur("T"), c.racine == HKCU) << c.description;
+
+        EXPECT_TRUE(cle.CleMachineOuverte() && cle.CleUtilisateurOuverte()) << c.description;
+        if (c.parUtilisateur && c.racine == HKLM)
+            continue;  // writes go to the user's side
+
+        // Writes too land in the key as it is now.
+        SupprimerArbre(c.racine, RacineProduit);
+        EcrireTexte(c.racine, Chemin, "autre", "x");
+        cle.EcrireChaine("T", "ecrit");
+        cle.EcrireEntier("N", 9);
+        EXPECT_EQ(LireBrut(c.racine, Chemin, "T"), Texte("ecrit")) << c.description;
+        EXPECT_EQ(LireBrut(c.racine, Chemin, "N"), Nombre(9)) << c.description;
+        EXPECT_EQ(LireBrut(c.racine, Chemin, "autre"), Texte("x")) << c.description;
+    }
+}
+
+// A key deleted and not made again reads as absent; a write opens it again by its path.
+TEST_F(CleRegistre, CleSupprimeeSansEtreRecreeeLitLesValeursAbsentes)
+{
+    EcrireTexte(HKCU, Chemin, "T", "avant");
+    CCleRegistreWin32 cle(Relatif, true);
+    SupprimerArbre(HKCU, RacineProduit);
+    EXPECT_EQ(cle.LireChaine("T"), "");
+    EXPECT_FALSE(cle.ValeurExistePourUtilisateur("T"));
+    cle.EcrireChaine("T", "ecrit");
+    EXPECT_EQ(LireBrut(HKCU, Chemin, "T"), Texte("ecrit"));
+}
+
 } // namespace
