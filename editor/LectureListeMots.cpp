@@ -16,63 +16,85 @@ bool Absent(const std::string& chemin)
     return erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND;
 }
 
-// What a text-mode reading of the file would lose: a NUL anywhere, or a Ctrl-Z with any byte
-// after it. Answers false when the file cannot be read through.
-bool ChercherDommage(const std::string& chemin, bool& abimee)
+// Bytes read from the file at a time.
+const size_t TailleBloc = 64 * 1024;
+
+// A line as text mode gives it: a CR just before its LF is part of the line end, and the
+// reader then drops one more CR.
+void FinirLigne(std::string& ligne, bool finDeLigne)
 {
-    abimee = false;
-    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
-    if (!fichier.is_open())
-        return false;
-    std::vector<char> tampon(64 * 1024);
-    bool ctrlZ = false;
-    for (;;) {
-        fichier.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
-        const size_t n = static_cast<size_t>(fichier.gcount());
-        if (n == 0)
-            break;
-        const char* debut = tampon.data();
-        const void* z = std::memchr(debut, '\x1A', n);
-        if (ctrlZ || std::memchr(debut, '\0', n) || (z && static_cast<const char*>(z) != debut + n - 1)) {
-            abimee = true;
-            return true;
-        }
-        ctrlZ = z != nullptr;
-    }
-    return !fichier.bad();
+    if (finDeLigne && !ligne.empty() && ligne.back() == '\r')
+        ligne.pop_back();
+    if (!ligne.empty() && ligne.back() == '\r')
+        ligne.pop_back();
 }
 
 }  // namespace
 
+// One pass over the file's bytes, read as text mode would read them, so that what text mode
+// would lose is seen on the way: a NUL anywhere, or a Ctrl-Z with any byte after it.
 EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots, size_t maxMots)
 {
     mots.clear();
-    std::ifstream fichier(chemin, std::ios::in);
+    std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
     if (!fichier.is_open())
         return Absent(chemin) ? EtatLectureListe::Absente : EtatLectureListe::Illisible;
+    EtatLectureListe etat = EtatLectureListe::Lue;
     try {
-        bool abimee = false;
-        if (!ChercherDommage(chemin, abimee))
-            return EtatLectureListe::Illisible;
-        if (abimee)
-            return EtatLectureListe::Abimee;
+        std::vector<char> tampon(TailleBloc);
         std::string ligne;
-        while (std::getline(fichier, ligne)) {
-            if (mots.size() == maxMots) {
-                mots.clear();
-                return EtatLectureListe::TropLongue;
+        bool finMarquee = false;  // the last byte read was a Ctrl-Z
+        for (;;) {
+            fichier.read(tampon.data(), static_cast<std::streamsize>(tampon.size()));
+            const size_t n = static_cast<size_t>(fichier.gcount());
+            if (n == 0)
+                break;
+            const char* p = tampon.data();
+            const char* fin = p + n;
+            const char* z = static_cast<const char*>(std::memchr(p, '\x1A', n));
+            if (finMarquee || std::memchr(p, '\0', n) || (z && z != fin - 1)) {
+                etat = EtatLectureListe::Abimee;
+                break;
             }
-            if (!ligne.empty() && ligne.back() == '\r')
-                ligne.pop_back();
-            mots.push_back(ligne);
+            // A lone Ctrl-Z as the file's last byte is the old end-of-file mark, not text.
+            if (z) {
+                finMarquee = true;
+                fin = z;
+            }
+            while (p < fin) {
+                const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(fin - p)));
+                if (!lf) {
+                    ligne.append(p, fin);
+                    break;
+                }
+                ligne.append(p, lf);
+                p = lf + 1;
+                if (mots.size() == maxMots) {
+                    etat = EtatLectureListe::TropLongue;
+                    break;
+                }
+                FinirLigne(ligne, true);
+                mots.push_back(std::move(ligne));
+                ligne.clear();
+            }
+            if (etat != EtatLectureListe::Lue)
+                break;
+        }
+        if (etat == EtatLectureListe::Lue && fichier.bad())
+            etat = EtatLectureListe::Illisible;
+        // A last line without line end is still a word.
+        if (etat == EtatLectureListe::Lue && !ligne.empty()) {
+            if (mots.size() == maxMots) {
+                etat = EtatLectureListe::TropLongue;
+            } else {
+                FinirLigne(ligne, false);
+                mots.push_back(std::move(ligne));
+            }
         }
     } catch (const std::bad_alloc&) {
+        etat = EtatLectureListe::TropLongue;
+    }
+    if (etat != EtatLectureListe::Lue)
         std::vector<std::string>().swap(mots);
-        return EtatLectureListe::TropLongue;
-    }
-    if (fichier.bad()) {
-        mots.clear();
-        return EtatLectureListe::Illisible;
-    }
-    return EtatLectureListe::Lue;
+    return etat;
 }

@@ -970,6 +970,13 @@ TEST(LectureListe, MotsEtEtats)
     const Cas cas[] = {
         {"zebre\r\n\r\nArbre\nchat", EtatLectureListe::Lue},
         {"a\rb\r\nc\r\r\n\r", EtatLectureListe::Lue},
+        {"a\r\r\r\nb\r\r\r", EtatLectureListe::Lue},
+        {"\r\n\r\r\n\n\r\r", EtatLectureListe::Lue},
+        {"a\r\x1A", EtatLectureListe::Lue},
+        {"a\r\r\x1A", EtatLectureListe::Lue},
+        // A line end across the reader's 64 KiB blocks.
+        {std::string(65535, 'a') + "\r\nb", EtatLectureListe::Lue},
+        {std::string(65534, 'a') + "\r\r\nb\r", EtatLectureListe::Lue},
         {"", EtatLectureListe::Lue},
         // Text mode: Ctrl-Z ends the reading, a NUL cuts a line. Only a lone Ctrl-Z as last
         // byte, the old end-of-file mark, gives every byte back.
