@@ -21,6 +21,7 @@
 #include "tests/common/AllocationsEssai.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
+#include "tests/editor/ProgrammeEssai.h"
 
 namespace {
 
@@ -253,51 +254,6 @@ TEST_F(LectureAbimeeInstallee, UnFichierDeMotDePasseAuCompteAbimeSeLitSansMemoir
     EXPECT_EQ(LireFichierEntier(fichier), abime);  // it opened: it is not written again
 }
 
-// The program itself, started as its own process beside this test program's build folder.
-std::string CheminVocabox()
-{
-    char moi[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, moi, MAX_PATH);
-    std::string dossier(moi);
-    dossier.erase(dossier.find_last_of('\\'));  // tests\editor
-    dossier.erase(dossier.find_last_of('\\'));  // tests
-    dossier.erase(dossier.find_last_of('\\'));  // the build folder
-    return dossier + "\\editor\\vocabox.exe";
-}
-
-// The lines of a list box of another process, asked in wide characters: what the platform
-// carries between processes.
-Mots LignesDAilleurs(HWND liste)
-{
-    Mots lignes;
-    const int n = static_cast<int>(SendMessageW(liste, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        wchar_t t[1024] = L"";
-        SendMessageW(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t));
-        char a[2048] = "";
-        WideCharToMultiByte(1252, 0, t, -1, a, sizeof a, nullptr, nullptr);
-        lignes.push_back(a);
-    }
-    return lignes;
-}
-
-struct RechercheFenetre {
-    DWORD processus;
-    HWND trouvee;
-};
-
-BOOL CALLBACK ChercherDialoguePrincipal(HWND h, LPARAM l)
-{
-    auto* r = reinterpret_cast<RechercheFenetre*>(l);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid == r->processus && IsWindowVisible(h) && GetDlgItem(h, IDC_LISTE_BANQUES)) {
-        r->trouvee = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST_F(LectureAbimeeInstallee, LeProgrammeDemarreAvecDeGrosModelesAbimes)
 {
     Modele("a.dms", "Anglais", "anglais");
@@ -305,36 +261,15 @@ TEST_F(LectureAbimeeInstallee, LeProgrammeDemarreAvecDeGrosModelesAbimes)
     EcrireFichierEntier(Modeles() + "\\abime8.dms", CompteEnorme('\0', 8 * UnMio));
     EcrireFichierEntier(Modeles() + "\\abime30.dms", B("\xFF\xFF\xFF\x7F", 4) + OctetsHauts(30 * UnMio));
 
-    std::string ligne = "\"" + CheminVocabox() + "\"";
-    STARTUPINFOA demarrage{};
-    demarrage.cb = sizeof demarrage;
-    PROCESS_INFORMATION processus{};
-    ASSERT_TRUE(CreateProcessA(nullptr, &ligne[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage,
-                               &processus))
-        << ligne;
-    // Waits for the main dialog, or for the program to end without it.
-    RechercheFenetre r{processus.dwProcessId, nullptr};
-    for (int essai = 0; essai < 1200 && !r.trouvee; ++essai) {
-        if (WaitForSingleObject(processus.hProcess, 100) == WAIT_OBJECT_0)
-            break;
-        EnumWindows(&ChercherDialoguePrincipal, reinterpret_cast<LPARAM>(&r));
-    }
-    if (r.trouvee) {
-        EXPECT_EQ(LignesDAilleurs(GetDlgItem(r.trouvee, IDC_LISTE_BANQUES)), (Mots{"anglais[Anglais]", "dlbm1[Standard]"}));
-        PostMessageA(GetDlgItem(r.trouvee, IDOK), BM_CLICK, 0, 0);
+    essai_programme::ProgrammeVocabox programme;
+    if (HWND principal = programme.Attendre(essai_programme::Fenetre::Principal)) {
+        EXPECT_EQ(essai_programme::LignesDAilleurs(GetDlgItem(principal, IDC_LISTE_BANQUES)),
+                  (Mots{"anglais[Anglais]", "dlbm1[Standard]"}));
+        essai_programme::CliquerDAilleurs(principal, IDOK);
     } else {
         ADD_FAILURE() << "the main dialog did not show";
     }
-    if (WaitForSingleObject(processus.hProcess, 60000) != WAIT_OBJECT_0) {
-        ADD_FAILURE() << "the program did not end";
-        TerminateProcess(processus.hProcess, 1);
-        WaitForSingleObject(processus.hProcess, 10000);
-    }
-    DWORD code = 1;
-    GetExitCodeProcess(processus.hProcess, &code);
-    EXPECT_EQ(code, 0u);
-    CloseHandle(processus.hThread);
-    CloseHandle(processus.hProcess);
+    EXPECT_EQ(programme.Fin(), 0) << "the program did not end, or ended with a failure";
 }
 
 }  // namespace
