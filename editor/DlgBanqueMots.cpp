@@ -17,8 +17,8 @@ const char ExtensionSauvegarde[] = ".dbk";
 // the line ends, and Ctrl-Z, which ends a file read in text mode).
 const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
 
-// Most lines the list shows: a list box of many more lines grows slow to edit, each insertion
-// or deletion moving the lines after it. A longer list is reported and left unshown.
+// Most lines the list shows. A longer list is reported and left unshown, and a list this long
+// takes no new word, so that every bank saved opens again whole.
 const size_t LignesMax = 200000;
 }
 
