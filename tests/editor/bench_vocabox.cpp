@@ -726,7 +726,7 @@ void CasBanque(const std::string& banques, unsigned nombre, bool inserer, bool s
     }
 
     int lignesReelles = -1;
-    std::vector<double> insertions, planchersInsertion, donnees, partListe;
+    std::vector<double> insertions, planchersInsertion, donnees, partListe, ajout, selection, peinture;
     double suppression[2] = {0, 0}, plancherSuppression[2] = {0, 0};
     const int aSupprimer[2] = {1000, 10000};
     {
@@ -773,6 +773,21 @@ void CasBanque(const std::string& banques, unsigned nombre, bool inserer, bool s
                     donnees.push_back(Maintenant() - t0);
                     SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
                     UpdateWindow(liste);
+
+                    // The same with the redraw on: the line added, then selected, then the list
+                    // painted, each timed on its own.
+                    const std::string quatrieme = MotFrancais(MotsBanque + 2 * k + 1) + "w";
+                    t0 = Maintenant();
+                    const LRESULT ajoutee =
+                        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(quatrieme.c_str()));
+                    const double t2 = Maintenant();
+                    SendMessageA(liste, LB_SETSEL, TRUE, ajoutee);
+                    const double t3 = Maintenant();
+                    UpdateWindow(liste);
+                    const double t4 = Maintenant();
+                    ajout.push_back(t2 - t0);
+                    selection.push_back(t3 - t2);
+                    peinture.push_back(t4 - t3);
                 }
             }
             if (derniere && supprimer) {
@@ -819,6 +834,9 @@ void CasBanque(const std::string& banques, unsigned nombre, bool inserer, bool s
         Ligne(cas.c_str(), Mediane(insertions), Mediane(planchersInsertion));
         Ligne("  the floor's list part (added, selected, painted)", Mediane(partListe), Mediane(planchersInsertion));
         Ligne("  the list box's data work alone (redraw held)", Mediane(donnees), Mediane(planchersInsertion));
+        Ligne("  redraw on: the line added", Mediane(ajout), Mediane(planchersInsertion));
+        Ligne("  redraw on: the line selected", Mediane(selection), Mediane(planchersInsertion));
+        Ligne("  redraw on: the list painted", Mediane(peinture), Mediane(planchersInsertion));
     }
     if (supprimer) {
         Ligne("delete 1,000 selected words (100,000)", suppression[0], plancherSuppression[0]);
