@@ -17,6 +17,8 @@ public:
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }
     void GetText(int index, CString& texte) const;
+    // The locale by which a sorted list compares its lines.
+    LCID GetLocale() const { return static_cast<LCID>(SendMessage(LB_GETLOCALE)); }
     int GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
     int SetCurSel(int index) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index))); }
     int GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }

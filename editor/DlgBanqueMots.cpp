@@ -6,6 +6,7 @@
 #include "classlib/BoiteMessage.h"
 #include "editor/BanqueMots.h"
 #include "editor/EnregistrementBanque.h"
+#include "editor/OrdreListeTriee.h"
 #include "editor/Ressources.h"
 #include "editor/SauvegardeListe.h"
 #include "settings/TableChainesIds.h"
@@ -17,27 +18,9 @@ const char ExtensionSauvegarde[] = ".dbk";
 // the line ends, and Ctrl-Z, which ends a file read in text mode).
 const std::string CaracteresRefuses(" \0\r\n\x1A", 5);
 
-// Most lines the list shows. A sorted list box takes each line in with a search and a move of
-// the lines after it: past this many, filling it from a file in no order, or from many equal
-// lines, would hold the dialog for many seconds. A longer list is reported and left unshown.
+// Most lines the list shows. A longer list is reported and left unshown, and a list this long
+// takes no new word, so that every bank saved opens again whole.
 const size_t LignesMax = 200000;
-
-// A word that surely sorts after the empty word whatever the list box's collation: it holds an
-// ASCII letter or digit, or a letter of code page 1252's upper half. A word of nothing but
-// punctuation or control characters may sort among the empty lines. The list box keeps a word
-// up to its first NUL: what follows it does not count.
-bool TrieApresLeMotVide(const std::string& mot)
-{
-    for (const char c : mot) {
-        const unsigned char o = static_cast<unsigned char>(c);
-        if (o == 0)
-            break;
-        if ((o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') || (o >= 'a' && o <= 'z') ||
-            (o >= 0xC0 && o != 0xD7 && o != 0xF7))
-            return true;
-    }
-    return false;
-}
 }
 
 CDlgBanqueMots::CDlgBanqueMots(CWnd* parent, const std::string& nomBanque)
@@ -68,6 +51,8 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
         return etat;
     m_listeMots.ResetContent();
     m_lignes.clear();
+    m_lignesListe.clear();
+    m_lignesEnOrdre = true;
     m_listeMots.SetRedraw(FALSE);
     bool complet = false;
     try {
@@ -78,6 +63,7 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
     if (!complet) {
         m_listeMots.ResetContent();
         std::unordered_map<std::string, int>().swap(m_lignes);
+        std::vector<std::string>().swap(m_lignesListe);
     }
     m_listeMots.SetRedraw(TRUE);
     m_listeMots.Invalidate();
@@ -91,34 +77,47 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
 
 bool CDlgBanqueMots::Remplir(const std::vector<std::string>& mots)
 {
+    // The words go in at the end, in the order that the list box's own sorted insertion would
+    // give them: that insertion searches the list and moves the lines after each new one.
+    const std::vector<size_t> ordre = OrdreListeTriee(mots, m_listeMots.GetLocale());
     size_t octets = 0;
     for (const std::string& mot : mots)
         octets += mot.size() + 1;
-    bool complet = m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) != LB_ERRSPACE;
-    // Empty lines sort first and are all alike: while every word listed so far surely sorts after
-    // them, an empty line goes straight after the other empty lines. The sorted insertion puts it
-    // among them too, but after a search and a move of half the list, which makes a list of
-    // line ends take time in the square of its length.
-    int vides = 0;
-    bool videsEnTete = true;
-    for (size_t i = 0; complet && i < mots.size(); ++i) {
-        const std::string& mot = mots[i];
-        int index;
-        if (mot.empty() && videsEnTete) {
-            index = m_listeMots.InsertString(vides++, mot);
-        } else {
-            videsEnTete = videsEnTete && (mot.empty() || TrieApresLeMotVide(mot));
-            index = m_listeMots.AddString(mot);
-        }
-        complet = index >= 0;
-    }
-    if (!complet)
+    if (m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) == LB_ERRSPACE)
         return false;
     // A line holds its word up to a NUL, as the list box keeps it.
+    m_lignesListe.reserve(mots.size());
+    for (const size_t i : ordre) {
+        if (m_listeMots.InsertString(-1, mots[i]) < 0)
+            return false;
+        m_lignesListe.emplace_back(mots[i].c_str());
+    }
     m_lignes.reserve(mots.size());
     for (const std::string& mot : mots)
         ++m_lignes[mot.c_str()];
     return true;
+}
+
+bool CDlgBanqueMots::LignesSuivies()
+{
+    const int n = m_listeMots.GetCount();
+    if (!m_lignesEnOrdre || !TextesListeFideles() || n < 0 || static_cast<size_t>(n) != m_lignesListe.size())
+        return false;
+    for (const int i : {0, n / 2, n - 1}) {
+        if (i < 0 || i >= n)
+            continue;
+        CString ligne;
+        m_listeMots.GetText(i, ligne);
+        if (ligne != m_lignesListe[static_cast<size_t>(i)])
+            return false;
+    }
+    return true;
+}
+
+void CDlgBanqueMots::NePlusSuivreLignes()
+{
+    m_lignesEnOrdre = false;
+    std::vector<std::string>().swap(m_lignesListe);
 }
 
 void CDlgBanqueMots::SignalerEchec(const std::string& chemin)
@@ -228,8 +227,19 @@ void CDlgBanqueMots::OnInserer()
     if (static_cast<size_t>(m_listeMots.GetCount()) >= LignesMax)
         return;
     const int index = m_listeMots.AddString(texte);
-    if (index >= 0)
+    if (index >= 0) {
         ++m_lignes[texte];
+        if (m_lignesEnOrdre) {
+            try {
+                if (static_cast<size_t>(index) > m_lignesListe.size())
+                    NePlusSuivreLignes();
+                else
+                    m_lignesListe.insert(m_lignesListe.begin() + index, texte);
+            } catch (const std::bad_alloc&) {
+                NePlusSuivreLignes();
+            }
+        }
+    }
     m_listeMots.SetSel(index, TRUE);
     m_modifie = true;
 }
@@ -266,11 +276,17 @@ void CDlgBanqueMots::OnSupprimer()
     const int lus = m_listeMots.GetSelItems(n, choisis.data());
     // Redraw held: a list box redrawn after each deletion takes milliseconds a line.
     m_listeMots.SetRedraw(FALSE);
+    std::vector<int> supprimes;
+    supprimes.reserve(static_cast<size_t>(lus > 0 ? lus : 0));
     for (int i = lus - 1; i >= 0; --i) {
         const int index = choisis[static_cast<size_t>(i)];
         CString ligne;
-        m_listeMots.GetText(index, ligne);
+        if (m_lignesEnOrdre && index >= 0 && static_cast<size_t>(index) < m_lignesListe.size())
+            ligne = m_lignesListe[static_cast<size_t>(index)];
+        else
+            m_listeMots.GetText(index, ligne);
         if (m_listeMots.DeleteString(index) >= 0) {
+            supprimes.push_back(index);
             const auto it = m_lignes.find(ligne);
             if (it != m_lignes.end() && --it->second == 0)
                 m_lignes.erase(it);
@@ -278,6 +294,23 @@ void CDlgBanqueMots::OnSupprimer()
     }
     m_listeMots.SetRedraw(TRUE);
     m_listeMots.Invalidate();
+    if (m_lignesEnOrdre) {
+        // The selection comes in rising order and went from the highest down: one pass closes
+        // the gaps.
+        size_t garde = 0, prochain = supprimes.size();
+        for (size_t k = 0; k < m_lignesListe.size(); ++k) {
+            if (prochain > 0 && static_cast<size_t>(supprimes[prochain - 1]) == k) {
+                --prochain;
+                continue;
+            }
+            if (garde != k)
+                m_lignesListe[garde] = std::move(m_lignesListe[k]);
+            ++garde;
+        }
+        m_lignesListe.resize(garde);
+        if (prochain != 0 || m_lignesListe.size() != static_cast<size_t>(m_listeMots.GetCount()))
+            NePlusSuivreLignes();
+    }
 }
 
 void CDlgBanqueMots::OnRecuperer()
@@ -302,14 +335,17 @@ void CDlgBanqueMots::OnFermer()
             } else {
                 std::string echec;
                 try {
-                    const int n = m_listeMots.GetCount();
-                    std::vector<std::string> mots;
-                    for (int i = 0; i < n; ++i) {
-                        CString ligne;
-                        m_listeMots.GetText(i, ligne);
-                        mots.push_back(ligne);
+                    std::vector<std::string> lues;
+                    const bool suivies = LignesSuivies();
+                    if (!suivies) {
+                        const int n = m_listeMots.GetCount();
+                        for (int i = 0; i < n; ++i) {
+                            CString ligne;
+                            m_listeMots.GetText(i, ligne);
+                            lues.push_back(ligne);
+                        }
                     }
-                    echec = EnregistrerBanque(BaseBanque(), mots);
+                    echec = EnregistrerBanque(BaseBanque(), suivies ? m_lignesListe : lues);
                 } catch (const std::bad_alloc&) {
                     // Memory ran out before any old file was replaced.
                     echec = BaseBanque() + FichierListeMots;

@@ -44,9 +44,14 @@ protected:
     // Replaces the list by the words of the file when it was read in full. A list that the list
     // box cannot take whole is emptied, and the bank is then never saved over (TropLongue).
     EtatLectureListe RemplirDepuis(const std::string& chemin);
-    // Adds the words to the emptied list and counts its lines; false when the list box does not
-    // take them all.
+    // Adds the words to the emptied list, in the order that adding them one by one gives, and
+    // counts its lines; false when the list box does not take them all.
     bool Remplir(const std::vector<std::string>& mots);
+    // Whether m_lignesListe holds the list box's lines: kept in step, as many, the same first,
+    // middle and last lines, in a code page that gives every byte back.
+    bool LignesSuivies();
+    // m_lignesListe lost step with the list box (memory ran out): the list is read from it.
+    void NePlusSuivreLignes();
     // Message 132 naming the file.
     void SignalerEchec(const std::string& chemin);
 
@@ -61,5 +66,9 @@ protected:
     // The lines of the list, each with the number of lines that hold it: the duplicate test of
     // an insertion, without fetching every line back from the list box.
     std::unordered_map<std::string, int> m_lignes;
+    // The same lines in the list's order, as the list box holds them (up to a NUL), so that the
+    // list is saved without fetching every line back; valid while m_lignesEnOrdre is set.
+    std::vector<std::string> m_lignesListe;
+    bool m_lignesEnOrdre = true;
     std::string m_nomBanque;
 };

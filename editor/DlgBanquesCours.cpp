@@ -68,7 +68,16 @@ BOOL CDlgBanquesCours::OnInitDialog()
 
 void CDlgBanquesCours::RemplirListe()
 {
+    // Redraw held: a shown list box repaints its scroll bar after every line added.
+    m_listeBanques.SetRedraw(FALSE);
     m_listeBanques.ResetContent();
+    AjouterLignes();
+    m_listeBanques.SetRedraw(TRUE);
+    m_listeBanques.Invalidate();
+}
+
+void CDlgBanquesCours::AjouterLignes()
+{
     // One pass over the models directory; each model is loaded as ChargerA loads it.
     const std::vector<std::string> chemins = m_depot.Chemins();
     if (chemins.empty())

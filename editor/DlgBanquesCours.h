@@ -28,6 +28,8 @@ protected:
 
     // Lists the banks of the models whose word list exists, then the standard bank.
     virtual void RemplirListe();
+    // The lines of RemplirListe, added to the emptied list.
+    void AjouterLignes();
     void OnModifier();
     void OnSelchangeListe();
     void OnDblclkListe();

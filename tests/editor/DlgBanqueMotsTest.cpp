@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/BanqueMots.h"
+#include "editor/EnregistrementBanque.h"
 #include "editor/LectureListeMots.h"
 #include "editor/Ressources.h"
 #include "editor/SauvegardeListe.h"
@@ -833,6 +834,83 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
     }
     DestroyWindow(reference);
     EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
+// The dialog with the lines it keeps beside its list in view.
+class DlgBanqueMotsVue : public CDlgBanqueMots {
+public:
+    using CDlgBanqueMots::CDlgBanqueMots;
+    const Mots& LignesGardees() const { return m_lignesListe; }
+    bool Suivies() { return m_lignesEnOrdre && LignesSuivies(); }
+};
+
+// The lines kept beside the list stay those of the list box after words inserted among lines
+// equal but for case, lines deleted at both ends and in between, the backup taken back and edited
+// again; what is saved at the close is what the list shows: the three files those of the same
+// lines saved directly.
+TEST_F(BanqueMots, EnregistreLesLignesQueLaListeMontre)
+{
+    EcrireFichierEntier(Banque("b") + ".dlm",
+                        ListeDlm({"mer", "Mer", "", "zoo", "MER", "\xE9t\xE9", "", "abc", "Abc", "ABC", "bal", "Bal", "x"}));
+    DlgBanqueMotsVue dialogue(nullptr, "b");
+    auto compte = [this] { return static_cast<int>(SendMessageA(Liste(), LB_GETCOUNT, 0, 0)); };
+    std::vector<std::function<void()>> etapes;
+    auto etape = [&](std::function<void()> e) {
+        etapes.push_back(e);
+        etapes.push_back([&] {
+            EXPECT_TRUE(dialogue.LignesGardees() == Lignes(Liste())) << etapes.size();
+            EXPECT_TRUE(dialogue.Suivies());
+        });
+    };
+    auto inserer = [&](const std::string& mot) {
+        etape([this, mot] {
+            Ecrire(mot);
+            Cliquer(D(), IDC_INSERER);
+        });
+    };
+    auto supprimer = [&](std::function<std::vector<int>()> lignes) {
+        etape([this, lignes] {
+            SendMessageA(Liste(), LB_SETSEL, FALSE, -1);
+            for (const int i : lignes())
+                SendMessageA(Liste(), LB_SETSEL, TRUE, i);
+            Touche(Liste(), VK_DELETE);
+        });
+    };
+    Mots montrees;
+    for (int i = 0; i < 5; ++i)
+        m_pilote.Repondre(IDYES);  // 129, 128, 129, 129, 128
+    m_pilote.Repondre(IDYES);      // 131
+    etape([] {});
+    for (const char* mot : {"Zoo", "a", "mER", "\xC9T\xC9", "BAL"})
+        inserer(mot);
+    supprimer([&] { return std::vector<int>{0, 3, compte() - 1}; });
+    supprimer([&] { return std::vector<int>{compte() - 1}; });
+    inserer("zebre");
+    supprimer([&] { return std::vector<int>{2, 5, 6, 9}; });
+    etape([this] { Cliquer(D(), IDC_RECUPERER); });
+    for (const char* mot : {"CHAT", "arbre", "Zebre", "abc", "Abc", "mer"})
+        inserer(mot);
+    supprimer([] { return std::vector<int>{1, 2}; });
+    supprimer([] { return std::vector<int>{4}; });
+    inserer("Arbre");
+    inserer("ZOO");
+    etapes.push_back([&] {
+        montrees = Lignes(Liste());
+        EXPECT_EQ(montrees.size(), 7u);
+        Fermer();
+    });
+    m_pilote.Etape([this] { m_dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS); });
+    for (auto& e : etapes)
+        m_pilote.Etape([this, e] {
+            if (IsWindow(m_dlg))
+                e();
+        });
+    EXPECT_EQ(m_pilote.Executer([&] { return dialogue.DoModal(); }), 0);
+    EXPECT_TRUE(m_pilote.EtapesFinies());
+    ASSERT_EQ(m_pilote.Boites().size(), 6u);
+    ASSERT_TRUE(EnregistrerBanque(Banque("attendue"), montrees).empty());
+    for (const char* ext : {".dlm", ".dal", ".dim"})
+        EXPECT_TRUE(LireFichierEntier(Banque("b") + ext) == LireFichierEntier(Banque("attendue") + ext)) << ext;
 }
 
 // As many lines as the list shows: all shown.

@@ -175,6 +175,50 @@ TEST_F(BanquesCours, DoubleClicOuvreLaBanqueEtReselectionneLaLigne)
     EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
+// After the word-bank dialog closes the models are read again: a model written meanwhile is
+// listed, the line at the same index is selected again and the scroll bar follows the new list.
+TEST_F(BanquesCours, ListeRelueApresLaFermetureDeLaBanque)
+{
+    Banque("anglais", {"cat"});
+    Banque("dlbm1", {"un"});
+    for (int i = 0; i < 30; ++i)
+        Modele("m" + std::to_string(i) + ".dms", "Cours " + std::to_string(100 + i), "anglais");
+    auto etendue = [this] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE;
+        GetScrollInfo(Liste(), SB_VERT, &info);
+        return info.nMax;
+    };
+    Ouvrir({
+        [&] {
+            ASSERT_EQ(SendMessageA(Liste(), LB_GETCOUNT, 0, 0), 31);
+            EXPECT_EQ(etendue(), 30);
+            SendMessageA(Liste(), LB_SETCURSEL, 5, 0);
+            Cliquer(m_dlg, IDC_MODIFIER);
+        },
+        [&] {
+            HWND banque = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
+            ASSERT_NE(banque, nullptr);
+            for (int i = 0; i < 20; ++i)
+                Modele("n" + std::to_string(i) + ".dms", "Autre " + std::to_string(100 + i), "anglais");
+            Cliquer(banque, IDC_FERMER);
+        },
+        [&] {
+            EXPECT_EQ(PiloteDialogue::Dialogue(IDC_LISTE_MOTS), nullptr);
+            const Mots lignes = Lignes(Liste());
+            ASSERT_EQ(lignes.size(), 51u);
+            EXPECT_EQ(lignes[0], "anglais[Autre 100]");
+            EXPECT_EQ(lignes[20], "anglais[Cours 100]");
+            EXPECT_EQ(lignes[50], "dlbm1[Standard]");
+            EXPECT_EQ(SendMessageA(Liste(), LB_GETCURSEL, 0, 0), 5);
+            EXPECT_EQ(etendue(), 50);
+            Cliquer(m_dlg, IDOK);
+        },
+    });
+    EXPECT_TRUE(m_pilote.Boites().empty());
+}
+
 TEST_F(BanquesCours, LeFocusRegleLeBoutonModifierSurLaSelection)
 {
     Modele("a.dms", "Anglais", "anglais");

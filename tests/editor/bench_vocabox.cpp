@@ -1,10 +1,13 @@
 // Costs of vocabox at scale, each beside a floor measured in the same run: a program that does
 // only the unavoidable work on the same fixture (made here with the project's own code).
-//   main dialog filled with 1,000 (and, with --10000, 10,000) course models;
-//   a 100,000-word bank opened, one word inserted, 1,000 and 10,000 selected words deleted;
-//   1,000,000 French words and 1,000,000 long words saved.
+//   main dialog filled with 1,000 (and, with --10000, 10,000) course models, and its list filled
+//   again after a word-bank dialog closes;
+//   banks of 100,000 and 200,000 words in random order opened, and a saved (sorted) one;
+//   the dialog's own save of a 200,000-word bank (closed with "Oui");
+//   one word inserted into a 1,000- and a 100,000-word bank, 1,000 and 10,000 selected words
+//   deleted; 1,000,000 French words and 1,000,000 long words saved.
 // The real dialogs run modally, driven by a thread timer as the tests drive them.
-// Usage: bench_vocabox [--10000] [CASE ...]   CASE: liste1000 liste10000 ouvrir inserer
+// Usage: bench_vocabox [--10000] [CASE ...]   CASE: liste1000 liste10000 ouvrir fermer inserer
 //        supprimer enregistrer (all but liste10000 when none is named)
 // The product's registry values of the current user are set for the run and put back after it.
 #include <windows.h>
@@ -410,6 +413,81 @@ double PlancherListe(const Modeles& m, const std::string& banques, int& lignes)
     return fin - debut;
 }
 
+std::vector<std::string> LignesDe(HWND liste)
+{
+    std::vector<std::string> lignes;
+    const int n = Nombre(liste);
+    lignes.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    std::vector<char> t;
+    for (int i = 0; i < n; ++i) {
+        t.assign(static_cast<size_t>(SendMessageA(liste, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, '\0');
+        const LRESULT lus = SendMessageA(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        lignes.emplace_back(t.data(), static_cast<size_t>(lus > 0 ? lus : 0));
+    }
+    return lignes;
+}
+
+// Floor of the refill: the program's dialog shown and painted with its list, then, timed, the
+// same one pass over the models folder as the first fill's floor into the emptied list with the
+// redraw held, the line selected again and the dialog painted.
+double PlancherListeApres(const Modeles& m, const std::string& banques, int choisie, int& lignes)
+{
+    HWND dlg = CreerModele(IDD_BANQUES_COURS);
+    HWND liste = GetDlgItem(dlg, IDC_LISTE_BANQUES);
+    auto remplir = [&] {
+        SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
+        SendMessageA(liste, LB_RESETCONTENT, 0, 0);
+        WIN32_FIND_DATAA d;
+        HANDLE h = FindFirstFileA((m.dossier + "\\*.dms").c_str(), &d);
+        if (h != INVALID_HANDLE_VALUE) {
+            do {
+                LireTout(m.dossier + "\\" + d.cFileName);
+                const auto it = m.ligneDuFichier.find(d.cFileName);
+                if (it == m.ligneDuFichier.end() || it->second.empty())
+                    continue;
+                const std::string banque = it->second.substr(0, it->second.find('['));
+                if (GetFileAttributesA((banques + "\\" + banque + ".dlm").c_str()) != INVALID_FILE_ATTRIBUTES)
+                    SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(it->second.c_str()));
+            } while (FindNextFileA(h, &d));
+            FindClose(h);
+        }
+        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("dlbm1[Standard]"));
+        SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(liste, nullptr, TRUE);
+    };
+    remplir();
+    ShowWindow(dlg, SW_SHOW);
+    UpdateWindow(dlg);
+    Vider();
+    const double debut = Maintenant();
+    remplir();
+    SendMessageA(liste, LB_SETCURSEL, static_cast<WPARAM>(choisie), 0);
+    UpdateWindow(dlg);
+    const double fin = Maintenant();
+    lignes = Nombre(liste);
+    DestroyWindow(dlg);
+    Vider();
+    return fin - debut;
+}
+
+// The main dialog, which notes when a click on "&Modifier" has been handled to the end (the
+// word-bank dialog run, the list filled again and painted).
+class CDlgBanquesCoursMesure : public CDlgBanquesCours {
+public:
+    double m_fin = 0;
+
+protected:
+    BOOL OnCmdMsg(UINT id, UINT code) override
+    {
+        const BOOL traite = CDlgBanquesCours::OnCmdMsg(id, code);
+        if (id == IDC_MODIFIER && code == BN_CLICKED) {
+            UpdateWindow(m_hWnd);
+            m_fin = Maintenant();
+        }
+        return traite;
+    }
+};
+
 void CasListe(const std::string& racine, const std::string& banques, int nombre)
 {
     const Modeles m = FaireModeles(racine + "\\Modeles" + std::to_string(nombre), banques, nombre);
@@ -429,22 +507,68 @@ void CasListe(const std::string& racine, const std::string& banques, int nombre)
                std::to_string(lignesPlancher));
     const std::string cas = "main dialog filled, " + std::to_string(nombre) + " models";
     Ligne(cas.c_str(), reel, plancher);
+
+    // The list filled again after a word-bank dialog closes: from the click on "Fermer" to the
+    // main dialog painted with the line selected again.
+    int choisie = -1, lignesPlancherApres = 0;
+    std::vector<std::string> lignesApres;
+    const double plancherApres = Mesurer(3, [&] { return PlancherListeApres(m, banques, 3, lignesPlancherApres); });
+    const double apres = Mesurer(3, [&] {
+        CDlgBanquesCoursMesure dialogue;
+        double debut = 0;
+        Executer(dialogue, {
+                             [&] {
+                                 const HWND dlg = DialogueDuFil(IDC_LISTE_BANQUES);
+                                 SendMessageA(GetDlgItem(dlg, IDC_LISTE_BANQUES), LB_SETCURSEL, 3, 0);
+                                 PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_MODIFIER, BN_CLICKED),
+                                              reinterpret_cast<LPARAM>(GetDlgItem(dlg, IDC_MODIFIER)));
+                             },
+                             [&] {
+                                 const HWND banque = DialogueDuFil(IDC_LISTE_MOTS);
+                                 if (!banque)
+                                     Erreur("the word-bank dialog did not open");
+                                 debut = Maintenant();
+                                 Commande(banque, IDC_FERMER);
+                             },
+                             [&] {
+                                 const HWND dlg = DialogueDuFil(IDC_LISTE_BANQUES);
+                                 const HWND liste = GetDlgItem(dlg, IDC_LISTE_BANQUES);
+                                 lignesApres = LignesDe(liste);
+                                 choisie = static_cast<int>(SendMessageA(liste, LB_GETCURSEL, 0, 0));
+                                 EndDialog(dlg, 0);
+                             },
+                         });
+        return dialogue.m_fin - debut;
+    });
+    if (static_cast<int>(lignesApres.size()) != lignesPlancher || lignesPlancherApres != lignesPlancher || choisie != 3)
+        Erreur("after the bank closed the main dialog lists " + std::to_string(lignesApres.size()) +
+               " lines with line " + std::to_string(choisie) + " selected");
+    const std::string casApres = "main list refilled after a bank closes, " + std::to_string(nombre);
+    Ligne(casApres.c_str(), apres, plancherApres);
+    Ligne("  the same against the dialog's first fill", apres, reel);
 }
 
 // ---------------------------------------------------------------- word-bank dialog
 
 const unsigned MotsBanque = 100000;
 
-// Floor of the opening: the word list read whole and split, then added to the program's own
-// list with storage reserved and the redraw held, then the dialog shown and painted.
-double PlancherOuverture(const std::string& dlm, int& lignes)
+double PlancherEnregistrement(const std::string& base, const std::vector<std::string>& mots);
+void SupprimerBanque(const std::string& base);
+void ChoisirEparpilles(HWND liste, int n);
+
+// Floor of the opening: the word list read whole and split, its lines sorted with the list box's
+// comparison (lstrcmpiA, the user's locale without regard to case), then appended to the
+// program's own list with storage reserved and the redraw held, then the dialog shown and
+// painted. Answers the list's lines (taken after the timing).
+double PlancherOuverture(const std::string& dlm, std::vector<std::string>& lignes)
 {
     const double debut = Maintenant();
     HWND dlg = CreerModele(IDD_BANQUE_MOTS);
     HWND liste = GetDlgItem(dlg, IDC_LISTE_MOTS);
-    const std::string texte = LireTout(dlm);
-    std::vector<std::string> mots;
-    mots.reserve(MotsBanque);
+    std::string texte = LireTout(dlm);
+    if (!texte.empty() && texte.back() != '\n')
+        texte += '\n';
+    std::vector<const char*> mots;
     size_t i = 0;
     while (i < texte.size()) {
         size_t fin = texte.find('\n', i);
@@ -453,22 +577,134 @@ double PlancherOuverture(const std::string& dlm, int& lignes)
         size_t n = fin - i;
         if (n && texte[i + n - 1] == '\r')
             --n;
-        mots.emplace_back(texte, i, n);
+        texte[i + n] = '\0';
+        mots.push_back(&texte[i]);
         i = fin + 1;
     }
+    std::sort(mots.begin(), mots.end(), [](const char* a, const char* b) { return lstrcmpiA(a, b) < 0; });
     SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
     SendMessageA(liste, LB_INITSTORAGE, mots.size(), texte.size());
-    for (const std::string& mot : mots)
-        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(mot.c_str()));
+    for (const char* mot : mots)
+        SendMessageA(liste, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(mot));
     SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(liste, nullptr, TRUE);
     ShowWindow(dlg, SW_SHOW);
     UpdateWindow(dlg);
     const double fin = Maintenant();
-    lignes = Nombre(liste);
+    lignes = LignesDe(liste);
     DestroyWindow(dlg);
     Vider();
     return fin - debut;
+}
+
+// Distinct words in random order.
+std::vector<std::string> MotsAuHasard(unsigned nombre)
+{
+    std::vector<std::string> mots = MotsFrancais(nombre);
+    unsigned graine = 4321;
+    for (size_t i = mots.size(); i > 1; --i) {
+        graine = graine * 1103515245u + 12345u;
+        std::swap(mots[i - 1], mots[(graine >> 8) % i]);
+    }
+    return mots;
+}
+
+// The bank opened a few times in the dialog, the floor as many; the lines of both compared.
+void MesurerOuverture(const std::string& nom, const std::string& dlm, const char* cas)
+{
+    std::vector<double> reels, planchers;
+    std::vector<std::string> lignesPlancher, lignesReelles;
+    for (int o = 0; o < 3; ++o) {
+        planchers.push_back(PlancherOuverture(dlm, lignesPlancher));
+        CDlgBanqueMots dialogue(nullptr, nom);
+        reels.push_back(Executer(dialogue, {[&] {
+                                     const HWND dlg = DialogueDuFil(IDC_LISTE_MOTS);
+                                     lignesReelles = LignesDe(GetDlgItem(dlg, IDC_LISTE_MOTS));
+                                     Commande(dlg, IDC_FERMER);
+                                 }}));
+    }
+    if (lignesReelles != lignesPlancher)
+        Erreur(std::string(cas) + ": the dialog's lines are not the floor's (" + std::to_string(lignesReelles.size()) +
+               " and " + std::to_string(lignesPlancher.size()) + ")");
+    Ligne(cas, Mediane(reels), Mediane(planchers));
+}
+
+void CasOuverture(const std::string& banques, bool ouvrir, bool fermer)
+{
+    for (const unsigned nombre : {100000u, 200000u}) {
+        const std::string nom = "hasard" + std::to_string(nombre / 1000) + "k";
+        if (!EnregistrerBanque(banques + "\\" + nom, MotsAuHasard(nombre)).empty()) {
+            Erreur("cannot write the bank " + nom);
+            return;
+        }
+        if (ouvrir) {
+            const std::string cas = "open a " + std::to_string(nombre / 1000) + ",000-word bank (random order)";
+            MesurerOuverture(nom, banques + "\\" + nom + ".dlm", cas.c_str());
+        }
+    }
+    if (!fermer)
+        return;
+    // The dialog's own save: a word inserted, then "Fermer" answered "Oui"; the floor computes
+    // and writes the three files of the same lines.
+    const std::string base = banques + "\\hasard200k", plancher = banques + "\\plancher200k",
+                      seule = banques + "\\seule200k";
+    std::vector<double> reels, planchers, seules;
+    // The dialog is owned by a shown window, as the main dialog owns it.
+    const HWND fenetreProprietaire = CreerModele(IDD_BANQUES_COURS);
+    ShowWindow(fenetreProprietaire, SW_SHOW);
+    CWnd proprietaire;
+    proprietaire.Attach(fenetreProprietaire);
+    // The last run answers "Non": the cost of closing the dialog, nothing saved.
+    double nonEnregistre = 0;
+    for (int o = 0; o < 4; ++o) {
+        const bool enregistrer = o < 3;
+        std::vector<std::string> lignes;
+        double duree = 0;
+        CDlgBanqueMots dialogue(&proprietaire, "hasard200k");
+        Executer(dialogue, {
+                               [&] {
+                                   // A full list takes no word: one line deleted first.
+                                   const HWND dlg = DialogueDuFil(IDC_LISTE_MOTS);
+                                   ChoisirEparpilles(GetDlgItem(dlg, IDC_LISTE_MOTS), 1);
+                                   g_reponses.push_back(IDYES);
+                                   Commande(dlg, IDC_SUPPRIMER);
+                                   SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), ("zq" + std::to_string(o)).c_str());
+                                   Commande(dlg, IDC_INSERER);
+                               },
+                               [&] {
+                                   const HWND dlg = DialogueDuFil(IDC_LISTE_MOTS);
+                                   lignes = LignesDe(GetDlgItem(dlg, IDC_LISTE_MOTS));
+                                   g_reponses.push_back(enregistrer ? IDYES : IDNO);
+                                   const double t0 = Maintenant();
+                                   Commande(dlg, IDC_FERMER);
+                                   duree = Maintenant() - t0;
+                               },
+                           });
+        g_reponses.clear();
+        if (!enregistrer) {
+            nonEnregistre = duree;
+            break;
+        }
+        reels.push_back(duree);
+        planchers.push_back(PlancherEnregistrement(plancher, lignes));
+        const double t0 = Maintenant();
+        if (!EnregistrerBanque(seule, lignes).empty())
+            Erreur("cannot save " + seule);
+        seules.push_back(Maintenant() - t0);
+        for (const char* ext : {".dlm", ".dal", ".dim"})
+            if (!MemesOctets(base + ext, plancher + ext))
+                Erreur(std::string("the dialog's saved ") + ext + " differs from the floor's");
+    }
+    proprietaire.Detach();
+    DestroyWindow(fenetreProprietaire);
+    Vider();
+    SupprimerBanque(plancher);
+    SupprimerBanque(seule);
+    Ligne("close with \"Oui\" a 200,000-word bank (save)", Mediane(reels), Mediane(planchers));
+    Ligne("  the same lines saved by EnregistrerBanque alone", Mediane(seules), Mediane(planchers));
+    Ligne("  the dialog closed with \"Non\" (nothing saved)", nonEnregistre, Mediane(planchers));
+    if (ouvrir)
+        MesurerOuverture("hasard200k", base + ".dlm", "open a saved (sorted) 200,000-word bank");
 }
 
 // Selects n lines spread over the list, nothing else.
@@ -480,25 +716,21 @@ void ChoisirEparpilles(HWND liste, int n)
         SendMessageA(liste, LB_SETSEL, TRUE, static_cast<LPARAM>((long long)k * total / n));
 }
 
-void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool supprimer)
+// Words inserted into a bank of `nombre` words, then (for 100,000) selected words deleted.
+void CasBanque(const std::string& banques, unsigned nombre, bool inserer, bool supprimer)
 {
-    const std::string base = banques + "\\mots100k";
-    if (!EnregistrerBanque(base, MotsFrancais(MotsBanque)).empty()) {
+    const std::string nom = "mots" + std::to_string(nombre / 1000) + "k", base = banques + "\\" + nom;
+    if (!EnregistrerBanque(base, MotsFrancais(nombre)).empty()) {
         Erreur("cannot write the bank " + base);
         return;
     }
 
-    // The dialog opened a few times, the floor as many; the last opening also inserts and deletes.
-    const int ouvertures = ouvrir ? 3 : 1;
-    std::vector<double> reels, planchers;
-    int lignesPlancher = 0, lignesReelles = -1;
-    std::vector<double> insertions, planchersInsertion;
+    int lignesReelles = -1;
+    std::vector<double> insertions, planchersInsertion, donnees, partListe, ajout, selection, peinture;
     double suppression[2] = {0, 0}, plancherSuppression[2] = {0, 0};
     const int aSupprimer[2] = {1000, 10000};
-    for (int o = 0; o < ouvertures; ++o) {
-        if (ouvrir)
-            planchers.push_back(PlancherOuverture(base + ".dlm", lignesPlancher));
-        const bool derniere = o == ouvertures - 1;
+    {
+        const bool derniere = true;
         std::vector<std::function<void()>> etapes;
         etapes.push_back([&, derniere] {
             const HWND dlg = DialogueDuFil(IDC_LISTE_MOTS);
@@ -525,10 +757,37 @@ void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool suppr
                     GetWindowTextA(saisie, texte, sizeof texte);
                     SetWindowTextA(saisie, "");
                     SetFocus(liste);
+                    const double t1 = Maintenant();
                     const LRESULT index = SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texte));
                     SendMessageA(liste, LB_SETSEL, TRUE, index);
                     UpdateWindow(liste);
                     planchersInsertion.push_back(Maintenant() - t0);
+                    partListe.push_back(Maintenant() - t1);
+
+                    // The list box's data work alone: the line added with the redraw held, and
+                    // nothing painted.
+                    const std::string troisieme = MotFrancais(MotsBanque + 2 * k) + "w";
+                    SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
+                    t0 = Maintenant();
+                    SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(troisieme.c_str()));
+                    donnees.push_back(Maintenant() - t0);
+                    SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
+                    UpdateWindow(liste);
+
+                    // The same with the redraw on: the line added, then selected, then the list
+                    // painted, each timed on its own.
+                    const std::string quatrieme = MotFrancais(MotsBanque + 2 * k + 1) + "w";
+                    t0 = Maintenant();
+                    const LRESULT ajoutee =
+                        SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(quatrieme.c_str()));
+                    const double t2 = Maintenant();
+                    SendMessageA(liste, LB_SETSEL, TRUE, ajoutee);
+                    const double t3 = Maintenant();
+                    UpdateWindow(liste);
+                    const double t4 = Maintenant();
+                    ajout.push_back(t2 - t0);
+                    selection.push_back(t3 - t2);
+                    peinture.push_back(t4 - t3);
                 }
             }
             if (derniere && supprimer) {
@@ -564,17 +823,21 @@ void CasBanque(const std::string& banques, bool ouvrir, bool inserer, bool suppr
             g_reponses.push_back(IDNO);  // not saved
             Commande(dlg, IDC_FERMER);
         });
-        CDlgBanqueMots dialogue(nullptr, "mots100k");
-        reels.push_back(Executer(dialogue, std::move(etapes)));
+        CDlgBanqueMots dialogue(nullptr, nom);
+        Executer(dialogue, std::move(etapes));
         g_reponses.clear();
     }
-    if (lignesReelles != int(MotsBanque) || (ouvrir && lignesPlancher != int(MotsBanque)))
-        Erreur("the bank opened with " + std::to_string(lignesReelles) + " lines, the floor with " +
-               std::to_string(lignesPlancher));
-    if (ouvrir)
-        Ligne("open a 100,000-word bank", Mediane(reels), Mediane(planchers));
-    if (inserer)
-        Ligne("insert one word, 100,000-word bank", Mediane(insertions), Mediane(planchersInsertion));
+    if (lignesReelles != int(nombre))
+        Erreur("the bank opened with " + std::to_string(lignesReelles) + " lines");
+    if (inserer) {
+        const std::string cas = "insert one word, " + std::to_string(nombre) + "-word bank";
+        Ligne(cas.c_str(), Mediane(insertions), Mediane(planchersInsertion));
+        Ligne("  the floor's list part (added, selected, painted)", Mediane(partListe), Mediane(planchersInsertion));
+        Ligne("  the list box's data work alone (redraw held)", Mediane(donnees), Mediane(planchersInsertion));
+        Ligne("  redraw on: the line added", Mediane(ajout), Mediane(planchersInsertion));
+        Ligne("  redraw on: the line selected", Mediane(selection), Mediane(planchersInsertion));
+        Ligne("  redraw on: the list painted", Mediane(peinture), Mediane(planchersInsertion));
+    }
     if (supprimer) {
         Ligne("delete 1,000 selected words (100,000)", suppression[0], plancherSuppression[0]);
         Ligne("delete 10,000 selected words (99,000)", suppression[1], plancherSuppression[1]);
@@ -677,17 +940,17 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "--10000")
             grand = true;
-        else if (a == "liste1000" || a == "liste10000" || a == "ouvrir" || a == "inserer" || a == "supprimer" ||
-                 a == "enregistrer")
+        else if (a == "liste1000" || a == "liste10000" || a == "ouvrir" || a == "fermer" || a == "inserer" ||
+                 a == "supprimer" || a == "enregistrer")
             cas.insert(a);
         else {
             std::fprintf(stderr,
-                         "usage: bench_vocabox [--10000] [liste1000 liste10000 ouvrir inserer supprimer enregistrer]\n");
+                         "usage: bench_vocabox [--10000] [liste1000 liste10000 ouvrir fermer inserer supprimer enregistrer]\n");
             return 2;
         }
     }
     if (cas.empty())
-        for (const char* c : {"liste1000", "ouvrir", "inserer", "supprimer", "enregistrer"})
+        for (const char* c : {"liste1000", "ouvrir", "fermer", "inserer", "supprimer", "enregistrer"})
             cas.insert(c);
     if (grand)
         cas.insert("liste10000");
@@ -722,8 +985,12 @@ int main(int argc, char** argv)
             CasListe(dossier.Chemin(), banques, 1000);
         if (avec("liste10000"))
             CasListe(dossier.Chemin(), banques, 10000);
-        if (avec("ouvrir") || avec("inserer") || avec("supprimer"))
-            CasBanque(banques, avec("ouvrir"), avec("inserer"), avec("supprimer"));
+        if (avec("ouvrir") || avec("fermer"))
+            CasOuverture(banques, avec("ouvrir"), avec("fermer"));
+        if (avec("inserer"))
+            CasBanque(banques, 1000, true, false);
+        if (avec("inserer") || avec("supprimer"))
+            CasBanque(banques, MotsBanque, avec("inserer"), avec("supprimer"));
         if (avec("enregistrer")) {
             CasEnregistrement(banques, "save 1,000,000 French words", MotsFrancais(1000000), 3);
             CasEnregistrement(banques, "save 1,000,000 long words (64-128 bytes)", MotsLongs(1000000), 1);
