@@ -43,6 +43,25 @@ bool TailleExacte(const std::string& chemin, unsigned long long attendue)
     return ((static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow) == attendue;
 }
 
+// The alphabet of the list file written from these words, as ExtraireAlphabetFichier reads it back
+// (text mode): every byte of the words but LF, in ascending signed order. False when a word
+// holds a Ctrl-Z, which ends that reading early: the file must then be read back.
+bool AlphabetDesMots(const std::vector<std::string>& mots, std::string& alphabet)
+{
+    bool presente[256] = {};
+    for (const std::string& mot : mots)
+        for (const char c : mot)
+            presente[static_cast<unsigned char>(c)] = true;
+    if (presente[0x1A])
+        return false;
+    presente[static_cast<unsigned char>('\n')] = false;
+    alphabet.clear();
+    for (int c = -128; c < 128; ++c)
+        if (presente[static_cast<unsigned char>(c)])
+            alphabet.push_back(static_cast<char>(c));
+    return true;
+}
+
 }  // namespace
 
 bool COperationsEnregistrement::EcrireListeMots(const std::string& chemin, const std::vector<std::string>& mots)
@@ -95,7 +114,9 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
             tailleListe += mot.size() + 2;  // CR LF after every word
         if (!operations.EcrireListeMots(temporaires[0], mots) || !TailleExacte(temporaires[0], tailleListe))
             return echec(0);
-        const std::string alphabet = ExtraireAlphabetFichier(temporaires[0]);
+        std::string alphabet;
+        if (!AlphabetDesMots(mots, alphabet))
+            alphabet = ExtraireAlphabetFichier(temporaires[0]);
         if (alphabet.empty())
             return echec(0);
         etape = 1;

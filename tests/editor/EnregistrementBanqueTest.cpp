@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+
+#include "editor/BanqueMots.h"
 
 #include "tests/common/RepertoireTemporaire.h"
 
@@ -158,6 +161,30 @@ TEST(EnregistrementBanque, EcritLesTroisFichiersEtRemplaceLesAnciens)
     for (const char* e : {".dlm", ".dal", ".dim"}) {
         EXPECT_FALSE(FichierExiste(base + e + ".tmp"));
         EXPECT_FALSE(FichierExiste(base + e + ".old"));
+    }
+}
+
+// The alphabet saved is the one of the list file as it reads back in text mode, whatever the
+// words hold: a CR before the line end, a NUL inside a word, a Ctrl-Z that ends the text.
+TEST(EnregistrementBanque, AlphabetDeLaListeTelleQuElleSeRelit)
+{
+    const std::vector<std::vector<std::string>> listes = {
+        {"a\r", "\r", "b\rc"},
+        {B("n\0ul", 4), "\xFF\x80"},
+        {"ab\x1A" "cd", "ef"},
+        {"un", "\x1A", "deux"},
+        {"x", "\x1Az"},
+    };
+    RepertoireTemporaire d;
+    for (const auto& mots : listes) {
+        SCOPED_TRACE(mots.front());
+        const std::string base = d.Fichier("b");
+        ASSERT_EQ(EnregistrerBanque(base, mots), "");
+        const std::string alphabet = ExtraireAlphabetFichier(base + ".dlm");
+        const uint32_t n = static_cast<uint32_t>(alphabet.size());
+        const std::string attendu = std::string(1, static_cast<char>(n)) + B("\0\0\0", 3) + alphabet;
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), attendu);
+        EXPECT_EQ(LireFichierEntier(base + ".dim").size(), mots.size() * ((n + 7) / 8));
     }
 }
 
