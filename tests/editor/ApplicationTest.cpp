@@ -23,6 +23,21 @@ protected:
         m.Sauvegarder();
     }
 
+    // Writes the password, then flips one bit of the file's count (6 letters: 0x10006), leaving
+    // the file with its usual attributes. Answers the damaged file's bytes.
+    std::string AbimerMotDePasse(const std::string& motDePasse)
+    {
+        FixerMotDePasse(motDePasse);
+        const std::string fichier = Usagers() + "\\GESTION.DRS";
+        std::string abime = LireFichierEntier(fichier);
+        EXPECT_EQ(abime.size(), 4 + motDePasse.size());
+        abime[2] = '\x01';
+        SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EcrireFichierEntier(fichier, abime);
+        SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+        return abime;
+    }
+
     // Runs InitInstance; `saisie` is typed into the password dialog, or the dialog is
     // cancelled when it is null; `fermer` closes the main dialog. Answers whether the main
     // dialog opened.
@@ -114,13 +129,8 @@ TEST_F(Demarrage, AnnulerTermineSansMessage)
 // dialog and accepts no text; the file is left as it is.
 TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
 {
-    FixerMotDePasse("Secret");
+    const std::string abime = AbimerMotDePasse("Secret");
     const std::string fichier = Usagers() + "\\GESTION.DRS";
-    std::string abime = LireFichierEntier(fichier);
-    ASSERT_EQ(abime.size(), 10u);
-    abime[2] = '\x01';  // count 0x10006
-    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EcrireFichierEntier(fichier, abime);
     m_pilote.Repondre(IDOK);
     EXPECT_FALSE(Demarrer("Secret", true));
     ASSERT_EQ(m_pilote.Boites().size(), 1u);
@@ -134,14 +144,8 @@ TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
 TEST_F(Demarrage, LeProgrammeGardeLaPorteFermeeAvecUnFichierAbime)
 {
     using namespace essai_programme;
-    FixerMotDePasse("Secret");
+    const std::string abime = AbimerMotDePasse("Secret");
     const std::string fichier = Usagers() + "\\GESTION.DRS";
-    std::string abime = LireFichierEntier(fichier);
-    ASSERT_EQ(abime.size(), 10u);
-    abime[2] = '\x01';  // count 0x10006
-    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EcrireFichierEntier(fichier, abime);
-    SetFileAttributesA(fichier.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
 
     ProgrammeVocabox programme;
     HWND dlg = programme.Attendre(Fenetre::MotDePasse);
