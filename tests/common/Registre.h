@@ -27,4 +27,16 @@ inline void SupprimerArbre(HKEY racine, const std::string& chemin)
     RegDeleteKeyA(racine, chemin.c_str());
 }
 
+// A text as a .reg file writes it: backslashes doubled.
+inline std::string EchappeReg(const std::string& texte)
+{
+    std::string r;
+    for (char c : texte) {
+        if (c == '\\')
+            r += '\\';
+        r += c;
+    }
+    return r;
+}
+
 }  // namespace registre_essai

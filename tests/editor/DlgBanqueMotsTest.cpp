@@ -1243,7 +1243,9 @@ TEST_F(BanqueMots, ListeRedessineeUneFoisRemplie)
         GetClientRect(Liste(), &client);
         EXPECT_EQ(p.peints, client.right * client.bottom) << "the list did not paint";
         EXPECT_GE(p.couleurs, 2u) << "no line drawn";
-        SCROLLINFO defilement = {sizeof defilement, SIF_RANGE | SIF_PAGE};
+        SCROLLINFO defilement{};
+        defilement.cbSize = sizeof defilement;
+        defilement.fMask = SIF_RANGE | SIF_PAGE;
         ASSERT_TRUE(GetScrollInfo(Liste(), SB_VERT, &defilement));
         EXPECT_EQ(defilement.nMax, lignes - 1);
         EXPECT_GT(defilement.nPage, 0u);

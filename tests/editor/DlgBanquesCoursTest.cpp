@@ -279,18 +279,6 @@ TEST_F(BanquesCours, AideParLeDialogueDeBanqueSansFenetre)
     EXPECT_EQ(fichier, m_dossier.Fichier("Dlune.hlp"));
 }
 
-// A .reg text is written with doubled backslashes.
-std::string EchappeReg(const std::string& texte)
-{
-    std::string r;
-    for (char c : texte) {
-        if (c == '\\')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
 // The current user's text value of the product's key.
 std::string TexteDuProduit(const std::string& nom)
 {
@@ -334,11 +322,11 @@ TEST_F(BanquesCours, UnFichierDeReglagesQuiRecreeLaCleLaisseLaListeEntiere)
         SCOPED_TRACE(c.outilEnseignant);
         const std::string cle = "HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
         EcrireFichierEntier(fichier, "REGEDIT4\r\n\r\n[-" + cle + "]\r\n\r\n[" + cle + "]\r\n"
-                                     "\"RepModeles\"=\"" + EchappeReg(c.modeles) + "\"\r\n"
-                                     "\"RepBanqueMots\"=\"" + EchappeReg(c.banques) + "\"\r\n"
-                                     "\"BanqueMots\"=\"" + EchappeReg(Standard()) + "\"\r\n"
-                                     "\"RepUsagers\"=\"" + EchappeReg(Usagers()) + "\"\r\n"
-                                     "\"CheminAccesFichierRegistres\"=\"" + EchappeReg(fichier) + "\"\r\n\r\n");
+                                     "\"RepModeles\"=\"" + registre_essai::EchappeReg(c.modeles) + "\"\r\n"
+                                     "\"RepBanqueMots\"=\"" + registre_essai::EchappeReg(c.banques) + "\"\r\n"
+                                     "\"BanqueMots\"=\"" + registre_essai::EchappeReg(Standard()) + "\"\r\n"
+                                     "\"RepUsagers\"=\"" + registre_essai::EchappeReg(Usagers()) + "\"\r\n"
+                                     "\"CheminAccesFichierRegistres\"=\"" + registre_essai::EchappeReg(fichier) + "\"\r\n\r\n");
         essai_editeur::EcrireTexte("CheminAccesFichierRegistres", fichier);
         {
             HKEY h;
@@ -371,10 +359,10 @@ TEST_F(BanquesCours, LeProgrammeListeLesBanquesApresUnFichierQuiRecreeLaCle)
     const std::string fichier = m_dossier.Fichier("reglages.reg");
     const std::string cle = "HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0";
     EcrireFichierEntier(fichier, "REGEDIT4\r\n\r\n[-" + cle + "]\r\n\r\n[" + cle + "]\r\n"
-                                 "\"RepModeles\"=\"" + EchappeReg(Modeles()) + "\"\r\n"
-                                 "\"RepBanqueMots\"=\"" + EchappeReg(Banques()) + "\"\r\n"
-                                 "\"BanqueMots\"=\"" + EchappeReg(Standard()) + "\"\r\n"
-                                 "\"RepUsagers\"=\"" + EchappeReg(Usagers()) + "\"\r\n\r\n");
+                                 "\"RepModeles\"=\"" + registre_essai::EchappeReg(Modeles()) + "\"\r\n"
+                                 "\"RepBanqueMots\"=\"" + registre_essai::EchappeReg(Banques()) + "\"\r\n"
+                                 "\"BanqueMots\"=\"" + registre_essai::EchappeReg(Standard()) + "\"\r\n"
+                                 "\"RepUsagers\"=\"" + registre_essai::EchappeReg(Usagers()) + "\"\r\n\r\n");
     essai_editeur::EcrireTexte("CheminAccesFichierRegistres", fichier);
     for (int fois = 0; fois < 2; ++fois) {
         ProgrammeVocabox programme;

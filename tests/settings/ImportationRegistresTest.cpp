@@ -31,18 +31,6 @@ private:
     std::string m_chemin;
 };
 
-// A .reg text is written with doubled backslashes.
-std::string Echappe(const std::string& texte)
-{
-    std::string r;
-    for (char c : texte) {
-        if (c == '\\')
-            r += '\\';
-        r += c;
-    }
-    return r;
-}
-
 const std::string EnteteUtilisateur =
     "[HKEY_CURRENT_USER\\SOFTWARE\\ABV\\Dactylune Cadet\\3.0]\r\n";
 
@@ -349,7 +337,7 @@ TEST_F(Importation, SansValeurDeLUtilisateurSeulLEditeurEcrit)
 {
     const FichierRegistre fichier(EnteteUtilisateur +
                                   "\"OptSons\"=dword:00000000\r\n"
-                                  "\"RepBase\"=\"" + Echappe("C:\\Fichier") + "\"\r\n");
+                                  "\"RepBase\"=\"" + registre_essai::EchappeReg("C:\\Fichier") + "\"\r\n");
     // Everything the import reads comes from the machine.
     EcrireTexte(HKLM, Produit, "CheminAccesFichierRegistres", fichier.Chemin());
     EcrireNombre(HKLM, Produit, "OutilEnseignantDisponible", 0);
