@@ -12,6 +12,7 @@
 #include "editor/BanqueMots.h"
 #include "editor/EnregistrementBanque.h"
 #include "editor/Ressources.h"
+#include "tests/common/CheminsLongs.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/ProgrammeEssai.h"
 
@@ -225,6 +226,61 @@ TEST_F(EnregistrementProgramme, UneSecondeCopieNeTrouveJamaisLaBanqueVide)
     EXPECT_EQ(a.Fin(), 0);
     EXPECT_EQ(b.Fin(), 0);
     VerifierBanque(ajoutes);
+}
+
+// The real program on a banks folder whose path leaves the standard list 257 characters and the
+// bank's word list 260: the bank opens with its words, its save is refused with message 132
+// naming its word list, and neither the save nor the standard list's backup leaves a file
+// behind: the folder holds what it held, byte for byte.
+TEST_F(EnregistrementProgramme, CheminTropLongPourLesNomsVoisinsLaisseLeDossierTelQuel)
+{
+    const std::string dossier = m_dossier.Fichier(std::string(249 - m_dossier.Chemin().size() - 1, 'L'));
+    ASSERT_TRUE(CreateDirectoryW(chemins_longs::Etendu(dossier).c_str(), nullptr));
+    const std::string standard = dossier + "\\std", base = dossier + "\\longue";
+    ASSERT_EQ((standard + ".dlm").size(), 257u);
+    ASSERT_EQ((base + ".dlm").size(), 260u);
+    essai_editeur::EcrireTexte("RepBanqueMots", dossier);
+    essai_editeur::EcrireTexte("BanqueMots", standard);
+    Modele("l.dms", "Longue", "longue");
+    EcrireFichierEntier(standard + ".dlm", essai_editeur::ListeDlm({"chat", "zoo"}));
+    EcrireFichierEntier(base + ".dlm", essai_editeur::ListeDlm({"Bal", "\xE9t\xE9"}));
+    EcrireFichierEntier(base + ".dal", "ancien alphabet");
+    EcrireFichierEntier(base + ".dim", "ancien index");
+    const auto avant = chemins_longs::Contenu(dossier);
+    ASSERT_EQ(avant.size(), 4u);
+
+    ProgrammeVocabox programme;
+    const HWND principal = programme.Attendre(Fenetre::Principal);
+    ASSERT_NE(principal, nullptr) << "the main dialog did not show";
+    const HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
+    ASSERT_EQ(LignesDAilleurs(banques), (Mots{"dlbm1[Standard]", "longue[Longue]"}));
+    SendMessageW(banques, LB_SETCURSEL, 1, 0);
+    PostMessageA(principal, WM_COMMAND, MAKEWPARAM(IDC_LISTE_BANQUES, LBN_DBLCLK), reinterpret_cast<LPARAM>(banques));
+    const HWND dlg = programme.Attendre(Fenetre::Banque);
+    ASSERT_NE(dlg, nullptr) << "the bank did not open";
+    EXPECT_EQ(LignesDAilleurs(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"Bal", "\xE9t\xE9"}));
+    FixerTexteDAilleurs(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
+    CliquerDAilleurs(dlg, IDC_INSERER);
+    CliquerDAilleurs(dlg, IDC_FERMER);
+    const HWND question = programme.Attendre(Fenetre::Message);
+    ASSERT_NE(question, nullptr) << "no question on closing";
+    EXPECT_EQ(TexteMessage(question), Question131);
+    CliquerDAilleurs(question, IDYES);
+    const HWND boite = AttendreVite(programme, Fenetre::Message, question);
+    ASSERT_NE(boite, nullptr) << "no message on saving";
+    EXPECT_EQ(TexteMessage(boite), Message132(base + ".dlm"));
+    CliquerDAilleurs(boite, IDOK);
+    for (int essai = 0; essai < 1000 && programme.Trouver(Fenetre::Banque); ++essai)
+        Sleep(10);
+    CliquerDAilleurs(principal, IDOK);
+    EXPECT_EQ(programme.Fin(), 0);
+
+    EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant);
+    EXPECT_EQ(LireFichierEntier(base + ".dlm"), essai_editeur::ListeDlm({"Bal", "\xE9t\xE9"}));
+    EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
+    EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");
+    chemins_longs::Vider(dossier);
+    RemoveDirectoryW(chemins_longs::Etendu(dossier).c_str());
 }
 
 }  // namespace
