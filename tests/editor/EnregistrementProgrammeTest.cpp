@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -57,7 +58,7 @@ protected:
         ASSERT_EQ(EnregistrerBanque(Banque("grande"), m_mots), "");
     }
 
-    // Opens the bank from the main dialog: its dialog, or null.
+    // Asks the main dialog to open the bank.
     static void OuvrirBanque(HWND principal)
     {
         const HWND banques = GetDlgItem(principal, IDC_LISTE_BANQUES);
@@ -160,11 +161,10 @@ TEST_F(EnregistrementProgramme, LesTroisFichiersNeQuittentJamaisLeurNom)
     VerifierBanque(ajoutes);
 }
 
-// A second copy of the program opens the bank while the first saves it, its opening asked from
-// just before the save to well after it: it always shows every word of the bank (or, when it
-// opened the list at the very moment the first copy made sure that no one held it, says it
-// could not read it). A save refused because the second copy held a file says so; the bank
-// ends as the last save made it.
+// A second copy of the program is asked to open the bank 0 to 2 ms before the first is told to
+// save it, 24 times: it always shows every word of the bank (or, when it opened the list at the
+// very moment the first copy made sure that no one held it, says it could not read it). A save
+// refused because the second copy held a file says so; the bank ends as the last save made it.
 TEST_F(EnregistrementProgramme, UneSecondeCopieNeTrouveJamaisLaBanqueVide)
 {
     ProgrammeVocabox a, b;
