@@ -528,7 +528,7 @@ TEST_F(BanqueMots, ListeQuiNePeutEtreMontreeEntiereNEstJamaisRemplacee)
         Ouvrir(c.banque, {
             [&] {
                 EXPECT_TRUE(Lignes(Liste()).empty());
-                ASSERT_EQ(m_pilote.Boites().size(), avant + 1);
+                EXPECT_EQ(m_pilote.Boites().size(), avant + 1);
                 VerifierBoite(avant, Message132(base + ".dlm"), MB_OK | MB_ICONHAND);
                 if (tenu != INVALID_HANDLE_VALUE)
                     CloseHandle(tenu);  // the other program lets the file go
@@ -547,12 +547,13 @@ TEST_F(BanqueMots, ListeQuiNePeutEtreMontreeEntiereNEstJamaisRemplacee)
         });
         if (tenu != INVALID_HANDLE_VALUE)
             CloseHandle(tenu);
-        ASSERT_EQ(m_pilote.Boites().size(), avant + 3);
-        VerifierBoite(avant + 1, Question131, MB_YESNO | MB_ICONQUESTION);
-        VerifierBoite(avant + 2, Message132(base + ".dlm"), MB_OK | MB_ICONHAND);
         EXPECT_PRED_FORMAT2(MemesOctets, LireFichierEntier(base + ".dlm"), c.contenu);
         EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
         EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");
+        // The next case's answers would not be its own.
+        ASSERT_EQ(m_pilote.Boites().size(), avant + 3);
+        VerifierBoite(avant + 1, Question131, MB_YESNO | MB_ICONQUESTION);
+        VerifierBoite(avant + 2, Message132(base + ".dlm"), MB_OK | MB_ICONHAND);
     }
 }
 
