@@ -47,8 +47,9 @@ protected:
     // Puts the words into m_mots and shows them in the emptied list box, in the order that adding
     // them one by one gives; false when memory runs out or the list box does not take them all.
     bool Remplir(const std::vector<std::string>& mots);
-    // The one rule of what keeps the bank from being saved over: a list shown empty in place of
-    // a word list read in that state.
+    // The one rule of which readings keep the bank from being saved over, called wherever the
+    // list is left empty in place of the word list read: the states in which it was not shown
+    // whole (it could not be read, its text reading would cut it, it is too long).
     void NoterListeVide(EtatLectureListe etat);
     // Whether m_mots holds the list box's lines (CListeMots::Suit), in a code page that gives
     // every byte back.
