@@ -77,11 +77,7 @@ bool AlphabetDesMots(const std::vector<std::string>& mots, std::string& alphabet
             presente[static_cast<unsigned char>(c)] = true;
     if (presente[0x1A])
         return false;
-    presente[static_cast<unsigned char>('\n')] = false;
-    alphabet.clear();
-    for (int c = -128; c < 128; ++c)
-        if (presente[static_cast<unsigned char>(c)])
-            alphabet.push_back(static_cast<char>(c));
+    alphabet = AlphabetDesOctets(presente);
     return true;
 }
 

@@ -136,7 +136,7 @@ TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
     EXPECT_FALSE(Demarrer("Secret", true));
     ASSERT_EQ(m_pilote.Boites().size(), 1u);
     EXPECT_EQ(m_pilote.Boites()[0].texte, "Mot de passe invalide.");
-    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+    EXPECT_EQ(LireFichierEntier(fichier), abime);
 }
 
 // The real program with a damaged password file: the password dialog shows, the right password
@@ -159,7 +159,7 @@ TEST_F(Demarrage, LeProgrammeGardeLaPorteFermeeAvecUnFichierAbime)
     EXPECT_EQ(programme.Trouver(Fenetre::Principal), nullptr);
     CliquerDAilleurs(boite, IDOK);
     EXPECT_EQ(programme.Fin(), 0);
-    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+    EXPECT_EQ(LireFichierEntier(fichier), abime);
 }
 
 // The real program while this test holds the password file, as a backup or the tutor would:
