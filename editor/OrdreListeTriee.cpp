@@ -148,8 +148,12 @@ void TrierParComparaison(const std::vector<std::string>& lignes, LCID locale, Gr
 bool TrierParCles(const std::vector<std::string>& lignes, LCID locale, DWORD drapeaux, Groupes& g)
 {
     const size_t n = lignes.size();
-    std::vector<unsigned char> cles;
-    std::vector<size_t> debuts(n + 1);
+    // The keys lie in blocks that are never moved once filled, so that no block is copied as
+    // the keys grow: each line's key by its start and length.
+    const size_t TailleBloc = 1 << 20;
+    std::vector<std::vector<unsigned char>> blocs;
+    std::vector<const unsigned char*> debuts(n);
+    std::vector<size_t> longueurs(n);
     {
         std::vector<wchar_t> texte;
         std::vector<unsigned char> cle(256);
@@ -167,18 +171,22 @@ bool TrierParCles(const std::vector<std::string>& lignes, LCID locale, DWORD dra
             }
             if (taille <= 0)
                 return false;
-            debuts[i] = cles.size();
-            cles.insert(cles.end(), cle.data(), cle.data() + taille);
+            const size_t octets = static_cast<size_t>(taille);
+            if (blocs.empty() || blocs.back().capacity() - blocs.back().size() < octets) {
+                blocs.emplace_back();
+                blocs.back().reserve(std::max(TailleBloc, octets));
+            }
+            std::vector<unsigned char>& bloc = blocs.back();
+            debuts[i] = bloc.data() + bloc.size();
+            longueurs[i] = octets;
+            bloc.insert(bloc.end(), cle.data(), cle.data() + octets);
         }
-        debuts[n] = cles.size();
     }
-    auto longueur = [&](size_t i) { return debuts[i + 1] - debuts[i]; };
     auto comparerCles = [&](size_t a, size_t b) {
-        const size_t la = longueur(a), lb = longueur(b);
-        const int c = std::memcmp(cles.data() + debuts[a], cles.data() + debuts[b], std::min(la, lb));
+        const size_t la = longueurs[a], lb = longueurs[b];
+        const int c = std::memcmp(debuts[a], debuts[b], std::min(la, lb));
         return c != 0 ? c : la < lb ? -1 : la > lb ? 1 : 0;
     };
-
     std::vector<size_t> trie(n);
     for (size_t i = 0; i < n; ++i)
         trie[i] = i;
