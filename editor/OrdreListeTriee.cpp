@@ -200,7 +200,9 @@ bool TrierParCles(const std::vector<std::string>& lignes, LCID locale, DWORD dra
     // compare in the order of their keys (keys could tell apart what the comparison does not).
     std::vector<size_t> debut;
     std::vector<char> mixte;
+    // texteA holds the characters of line enA, which is mostly the line before.
     std::vector<wchar_t> texteA, texteB;
+    size_t enA = n;
     for (size_t k = 0; k < n; ++k) {
         if (k == 0) {
             debut.push_back(0);
@@ -211,14 +213,18 @@ bool TrierParCles(const std::vector<std::string>& lignes, LCID locale, DWORD dra
         const int selonCles = comparerCles(a, b);
         if (selonCles == 0 && (mixte.back() || std::strcmp(lignes[a].c_str(), lignes[b].c_str()) == 0))
             continue;
-        EnCaracteres(lignes[a], texteA);
+        if (enA != a)
+            EnCaracteres(lignes[a], texteA);
         EnCaracteres(lignes[b], texteB);
+        texteA.swap(texteB);
+        enA = b;
+        // From here texteB is line a, texteA line b.
         if (selonCles == 0) {
-            if (std::wcscmp(texteA.data(), texteB.data()) != 0)
+            if (std::wcscmp(texteB.data(), texteA.data()) != 0)
                 mixte.back() = 1;
             continue;
         }
-        if (CompareStringW(locale, DrapeauxComparaison, texteA.data(), -1, texteB.data(), -1) != CSTR_LESS_THAN)
+        if (CompareStringW(locale, DrapeauxComparaison, texteB.data(), -1, texteA.data(), -1) != CSTR_LESS_THAN)
             return false;
         debut.push_back(k);
         mixte.push_back(0);
