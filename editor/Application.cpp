@@ -14,7 +14,8 @@ BOOL CApplication::InitInstance()
     CMotDePasseGestion motDePasse;
     CDlgMotDePasse dlgMotDePasse(nullptr);
 
-    // A damaged password file asks for the password too, and accepts none.
+    // A password file that is damaged, or there but unreadable, asks for the password too, and
+    // accepts none.
     if (motDePasse.Exige()) {
         if (dlgMotDePasse.DoModal() != IDOK)
             return FALSE;

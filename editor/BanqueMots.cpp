@@ -42,11 +42,14 @@ std::string ExtraireAlphabetFichier(const std::string& chemin)
         for (std::streamsize i = 0; i < lus; ++i)
             presente[static_cast<unsigned char>(bloc[static_cast<size_t>(i)])] = true;
     }
-    presente[static_cast<unsigned char>('\n')] = false;
-    // Ascending signed order: 0x80 ... 0xFF, then 0x00 ... 0x7F.
+    return AlphabetDesOctets(presente);
+}
+
+std::string AlphabetDesOctets(const bool (&presents)[256])
+{
     std::string alphabet;
     for (int c = -128; c < 128; ++c)
-        if (presente[static_cast<unsigned char>(c)])
+        if (c != '\n' && presents[static_cast<unsigned char>(c)])
             alphabet.push_back(static_cast<char>(c));
     return alphabet;
 }

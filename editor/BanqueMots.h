@@ -14,6 +14,10 @@ extern const char FichierIndexMasques[];  // ".dim": one mask of ceil(n / 8) byt
 // ascending signed order; "" when the file does not open or holds only line ends.
 std::string ExtraireAlphabetFichier(const std::string& chemin);
 
+// The alphabet of the bytes marked present (indexed by their unsigned value): each once, LF
+// left out, in ascending signed order (0x80 ... 0xFF, then 0x00 ... 0x7F).
+std::string AlphabetDesOctets(const bool (&presents)[256]);
+
 // Word list in text mode, every word followed by a line end. Each of the three writers answers
 // false when its file does not open or a write to it fails (full disk).
 bool EcrireFichierListeMots(const std::string& chemin, const std::vector<std::string>& mots);

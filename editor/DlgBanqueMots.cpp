@@ -1,5 +1,6 @@
 #include "editor/DlgBanqueMots.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -50,25 +51,17 @@ EtatLectureListe CDlgBanqueMots::RemplirDepuis(const std::string& chemin)
     if (etat != EtatLectureListe::Lue)
         return etat;
     m_listeMots.ResetContent();
-    m_lignes.clear();
-    m_lignesListe.clear();
-    m_lignesEnOrdre = true;
+    m_mots.Vider();
     m_listeMots.SetRedraw(FALSE);
-    bool complet = false;
-    try {
-        complet = Remplir(mots);
-    } catch (const std::bad_alloc&) {
-        complet = false;
-    }
+    const bool complet = Remplir(mots);
     if (!complet) {
         m_listeMots.ResetContent();
-        std::unordered_map<std::string, int>().swap(m_lignes);
-        std::vector<std::string>().swap(m_lignesListe);
+        m_mots.Vider();
     }
     m_listeMots.SetRedraw(TRUE);
     m_listeMots.Invalidate();
     if (!complet) {
-        m_listeNonLue = true;
+        NoterListeVide(EtatLectureListe::TropLongue);
         return EtatLectureListe::TropLongue;
     }
     m_listeMots.SetFocus();
@@ -79,45 +72,48 @@ bool CDlgBanqueMots::Remplir(const std::vector<std::string>& mots)
 {
     // The words go in at the end, in the order that the list box's own sorted insertion would
     // give them: that insertion searches the list and moves the lines after each new one.
-    const std::vector<size_t> ordre = OrdreListeTriee(mots, m_listeMots.GetLocale());
+    if (!m_mots.Remplir(mots, m_listeMots.GetLocale()))
+        return false;
     size_t octets = 0;
     for (const std::string& mot : mots)
         octets += mot.size() + 1;
     if (m_listeMots.InitStorage(static_cast<int>(mots.size()), static_cast<UINT>(octets)) == LB_ERRSPACE)
         return false;
-    // A line holds its word up to a NUL, as the list box keeps it.
-    m_lignesListe.reserve(mots.size());
-    for (const size_t i : ordre) {
-        if (m_listeMots.InsertString(-1, mots[i]) < 0)
+    for (const std::string& ligne : m_mots.Lignes())
+        if (m_listeMots.InsertString(-1, ligne) < 0)
             return false;
-        m_lignesListe.emplace_back(mots[i].c_str());
-    }
-    m_lignes.reserve(mots.size());
-    for (const std::string& mot : mots)
-        ++m_lignes[mot.c_str()];
     return true;
+}
+
+void CDlgBanqueMots::NoterListeVide(EtatLectureListe etat)
+{
+    // A list that could not be read, that its text reading would cut short, or that is too long
+    // to be shown (for the list box or for memory).
+    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue ||
+        etat == EtatLectureListe::Abimee)
+        m_listeNonLue = true;
 }
 
 bool CDlgBanqueMots::LignesSuivies()
 {
-    const int n = m_listeMots.GetCount();
-    if (!m_lignesEnOrdre || !TextesListeFideles() || n < 0 || static_cast<size_t>(n) != m_lignesListe.size())
-        return false;
-    for (const int i : {0, n / 2, n - 1}) {
-        if (i < 0 || i >= n)
-            continue;
+    return TextesListeFideles() && m_mots.Suit(m_listeMots.GetCount(), [this](int i) {
         CString ligne;
         m_listeMots.GetText(i, ligne);
-        if (ligne != m_lignesListe[static_cast<size_t>(i)])
-            return false;
-    }
-    return true;
+        return std::string(ligne);
+    });
 }
 
-void CDlgBanqueMots::NePlusSuivreLignes()
+const std::vector<std::string>& CDlgBanqueMots::LignesAEnregistrer(std::vector<std::string>& lues)
 {
-    m_lignesEnOrdre = false;
-    std::vector<std::string>().swap(m_lignesListe);
+    if (LignesSuivies())
+        return m_mots.Lignes();
+    const int n = m_listeMots.GetCount();
+    for (int i = 0; i < n; ++i) {
+        CString ligne;
+        m_listeMots.GetText(i, ligne);
+        lues.push_back(ligne);
+    }
+    return lues;
 }
 
 void CDlgBanqueMots::SignalerEchec(const std::string& chemin)
@@ -142,10 +138,7 @@ BOOL CDlgBanqueMots::OnInitDialog()
     // its text reading would cut short (Ctrl-Z, NUL) or that is too long to be shown comes up
     // empty and is never saved over: the teacher is told now, and again on saving.
     const std::string liste = BaseBanque() + FichierListeMots;
-    const EtatLectureListe etat = RemplirDepuis(liste);
-    if (etat == EtatLectureListe::Illisible || etat == EtatLectureListe::TropLongue ||
-        etat == EtatLectureListe::Abimee)
-        m_listeNonLue = true;
+    NoterListeVide(RemplirDepuis(liste));
     m_etiquetteBanque.SetWindowText(m_nomBanque);
     m_modifie = false;
     if (m_listeNonLue)
@@ -220,26 +213,14 @@ void CDlgBanqueMots::OnInserer()
         MessageBox(message, m_legende, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (m_lignes.count(texte))
+    if (m_mots.Contient(texte))
         return;
     // A list at the most lines the dialog shows takes no more: a longer one saved could not be
     // opened again.
     if (static_cast<size_t>(m_listeMots.GetCount()) >= LignesMax)
         return;
     const int index = m_listeMots.AddString(texte);
-    if (index >= 0) {
-        ++m_lignes[texte];
-        if (m_lignesEnOrdre) {
-            try {
-                if (static_cast<size_t>(index) > m_lignesListe.size())
-                    NePlusSuivreLignes();
-                else
-                    m_lignesListe.insert(m_lignesListe.begin() + index, texte);
-            } catch (const std::bad_alloc&) {
-                NePlusSuivreLignes();
-            }
-        }
-    }
+    m_mots.Inserer(index, texte);
     m_listeMots.SetSel(index, TRUE);
     m_modifie = true;
 }
@@ -276,41 +257,29 @@ void CDlgBanqueMots::OnSupprimer()
     const int lus = m_listeMots.GetSelItems(n, choisis.data());
     // Redraw held: a list box redrawn after each deletion takes milliseconds a line.
     m_listeMots.SetRedraw(FALSE);
+    // From the highest index down, so that each index still names its line.
     std::vector<int> supprimes;
+    std::vector<std::string> lignes;
     supprimes.reserve(static_cast<size_t>(lus > 0 ? lus : 0));
+    lignes.reserve(supprimes.capacity());
     for (int i = lus - 1; i >= 0; --i) {
         const int index = choisis[static_cast<size_t>(i)];
-        CString ligne;
-        if (m_lignesEnOrdre && index >= 0 && static_cast<size_t>(index) < m_lignesListe.size())
-            ligne = m_lignesListe[static_cast<size_t>(index)];
-        else
-            m_listeMots.GetText(index, ligne);
+        std::string ligne;
+        if (!m_mots.Ligne(index, ligne)) {
+            CString lue;
+            m_listeMots.GetText(index, lue);
+            ligne = lue;
+        }
         if (m_listeMots.DeleteString(index) >= 0) {
             supprimes.push_back(index);
-            const auto it = m_lignes.find(ligne);
-            if (it != m_lignes.end() && --it->second == 0)
-                m_lignes.erase(it);
+            lignes.push_back(std::move(ligne));
         }
     }
     m_listeMots.SetRedraw(TRUE);
     m_listeMots.Invalidate();
-    if (m_lignesEnOrdre) {
-        // The selection comes in rising order and went from the highest down: one pass closes
-        // the gaps.
-        size_t garde = 0, prochain = supprimes.size();
-        for (size_t k = 0; k < m_lignesListe.size(); ++k) {
-            if (prochain > 0 && static_cast<size_t>(supprimes[prochain - 1]) == k) {
-                --prochain;
-                continue;
-            }
-            if (garde != k)
-                m_lignesListe[garde] = std::move(m_lignesListe[k]);
-            ++garde;
-        }
-        m_lignesListe.resize(garde);
-        if (prochain != 0 || m_lignesListe.size() != static_cast<size_t>(m_listeMots.GetCount()))
-            NePlusSuivreLignes();
-    }
+    std::reverse(supprimes.begin(), supprimes.end());
+    std::reverse(lignes.begin(), lignes.end());
+    m_mots.Supprimer(supprimes, lignes, m_listeMots.GetCount());
 }
 
 void CDlgBanqueMots::OnRecuperer()
@@ -336,16 +305,7 @@ void CDlgBanqueMots::OnFermer()
                 std::string echec;
                 try {
                     std::vector<std::string> lues;
-                    const bool suivies = LignesSuivies();
-                    if (!suivies) {
-                        const int n = m_listeMots.GetCount();
-                        for (int i = 0; i < n; ++i) {
-                            CString ligne;
-                            m_listeMots.GetText(i, ligne);
-                            lues.push_back(ligne);
-                        }
-                    }
-                    echec = EnregistrerBanque(BaseBanque(), suivies ? m_lignesListe : lues);
+                    echec = EnregistrerBanque(BaseBanque(), LignesAEnregistrer(lues));
                 } catch (const std::bad_alloc&) {
                     // Memory ran out before any old file was replaced.
                     echec = BaseBanque() + FichierListeMots;

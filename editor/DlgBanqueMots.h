@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "classlib/Dialog.h"
@@ -10,6 +9,7 @@
 #include "classlib/ListBox.h"
 #include "classlib/Static.h"
 #include "editor/LectureListeMots.h"
+#include "editor/ListeMots.h"
 #include "settings/ParametresRegistre.h"
 
 class CDlgBanqueMots : public CDialog {
@@ -44,14 +44,19 @@ protected:
     // Replaces the list by the words of the file when it was read in full. A list that the list
     // box cannot take whole is emptied, and the bank is then never saved over (TropLongue).
     EtatLectureListe RemplirDepuis(const std::string& chemin);
-    // Adds the words to the emptied list, in the order that adding them one by one gives, and
-    // counts its lines; false when the list box does not take them all.
+    // Puts the words into m_mots and shows them in the emptied list box, in the order that adding
+    // them one by one gives; false when memory runs out or the list box does not take them all.
     bool Remplir(const std::vector<std::string>& mots);
-    // Whether m_lignesListe holds the list box's lines: kept in step, as many, the same first,
-    // middle and last lines, in a code page that gives every byte back.
+    // The one rule of which readings keep the bank from being saved over, called wherever the
+    // list is left empty in place of the word list read: the states in which it was not shown
+    // whole (it could not be read, its text reading would cut it, it is too long).
+    void NoterListeVide(EtatLectureListe etat);
+    // Whether m_mots holds the list box's lines (CListeMots::Suit), in a code page that gives
+    // every byte back.
     bool LignesSuivies();
-    // m_lignesListe lost step with the list box (memory ran out): the list is read from it.
-    void NePlusSuivreLignes();
+    // The lines to save: those of m_mots while they follow the list box, else the list box's own
+    // read into lues.
+    const std::vector<std::string>& LignesAEnregistrer(std::vector<std::string>& lues);
     // Message 132 naming the file.
     void SignalerEchec(const std::string& chemin);
 
@@ -63,12 +68,7 @@ protected:
     bool m_modifie = false;
     // The bank's word list exists but could not be read in full: the bank is never saved over.
     bool m_listeNonLue = false;
-    // The lines of the list, each with the number of lines that hold it: the duplicate test of
-    // an insertion, without fetching every line back from the list box.
-    std::unordered_map<std::string, int> m_lignes;
-    // The same lines in the list's order, as the list box holds them (up to a NUL), so that the
-    // list is saved without fetching every line back; valid while m_lignesEnOrdre is set.
-    std::vector<std::string> m_lignesListe;
-    bool m_lignesEnOrdre = true;
+    // The words the list box shows, kept beside it.
+    CListeMots m_mots;
     std::string m_nomBanque;
 };

@@ -10,13 +10,36 @@ namespace {
 
 // Suffix of the files being written, beside the files they replace.
 const char SuffixeTemporaire[] = ".tmp";
-// Suffix of the old files while the new ones take their place.
+// Suffix of the second name that keeps each old file until the new ones have all taken theirs.
 const char SuffixeAncien[] = ".old";
 
 void SupprimerFichier(const std::string& chemin)
 {
     SetFileAttributesA(chemin.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileA(chemin.c_str());
+}
+
+// A keeper left by a save that was cut off may still be a second name of the bank's file, whose
+// attributes it shares: they are cleared only when it cannot be removed otherwise.
+void SupprimerAncien(const std::string& chemin)
+{
+    if (!DeleteFileA(chemin.c_str()))
+        SupprimerFichier(chemin);
+}
+
+// The size of a file; false when there is none.
+bool TailleFichier(const std::string& chemin, unsigned long long& taille)
+{
+    WIN32_FILE_ATTRIBUTE_DATA d;
+    if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d))
+        return false;
+    taille = (static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+    return true;
+}
+
+bool RemplacerEnUnTemps(const std::string& nouveau, const std::string& fichier)
+{
+    return MoveFileExA(nouveau.c_str(), fichier.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // An existing file that could not be replaced (read-only, or held open by another program).
@@ -54,11 +77,7 @@ bool AlphabetDesMots(const std::vector<std::string>& mots, std::string& alphabet
             presente[static_cast<unsigned char>(c)] = true;
     if (presente[0x1A])
         return false;
-    presente[static_cast<unsigned char>('\n')] = false;
-    alphabet.clear();
-    for (int c = -128; c < 128; ++c)
-        if (presente[static_cast<unsigned char>(c)])
-            alphabet.push_back(static_cast<char>(c));
+    alphabet = AlphabetDesOctets(presente);
     return true;
 }
 
@@ -80,9 +99,19 @@ bool COperationsEnregistrement::EcrireIndexMasques(const std::string& chemin, co
     return EcrireFichierIndexMasques(chemin, alphabet, mots);
 }
 
-bool COperationsEnregistrement::Renommer(const std::string& ancien, const std::string& nouveau)
+bool COperationsEnregistrement::Lier(const std::string& fichier, const std::string& lien)
 {
-    return MoveFileExA(ancien.c_str(), nouveau.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    return CreateHardLinkA(lien.c_str(), fichier.c_str(), nullptr) != 0;
+}
+
+bool COperationsEnregistrement::Copier(const std::string& fichier, const std::string& copie)
+{
+    return CopyFileA(fichier.c_str(), copie.c_str(), TRUE) != 0;
+}
+
+bool COperationsEnregistrement::Remplacer(const std::string& nouveau, const std::string& fichier)
+{
+    return RemplacerEnUnTemps(nouveau, fichier);
 }
 
 std::string EnregistrerBanque(const std::string& base, const std::vector<std::string>& mots)
@@ -95,11 +124,20 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
                               COperationsEnregistrement& operations)
 {
     const std::string finals[3] = {base + FichierListeMots, base + FichierAlphabet, base + FichierIndexMasques};
-    std::string temporaires[3];
+    std::string temporaires[3], anciens[3];
     for (int i = 0; i < 3; ++i) {
         temporaires[i] = finals[i] + SuffixeTemporaire;
-        SupprimerFichier(temporaires[i]);
+        anciens[i] = finals[i] + SuffixeAncien;
     }
+    // The file functions take names of at most MAX_PATH characters, but the file streams and
+    // CreateHardLinkA make files under longer ones, which could then be neither checked, renamed
+    // nor removed. A save that would use such a name does not start: nothing is written, and the
+    // word list is reported.
+    for (int i = 0; i < 3; ++i)
+        if (temporaires[i].size() > MAX_PATH || anciens[i].size() > MAX_PATH)
+            return finals[0];
+    for (const std::string& t : temporaires)
+        SupprimerFichier(t);
     auto echec = [&](int i) {
         for (const std::string& t : temporaires)
             SupprimerFichier(t);
@@ -135,35 +173,46 @@ std::string EnregistrerBanque(const std::string& base, const std::vector<std::st
         if (!RemplacementPossible(finals[i]))
             return echec(i);
 
-    // The old files step aside, the new ones take their names, then the old ones go; whatever
-    // fails on the way puts the old files back.
-    std::string anciens[3];
-    bool deplace[3] = {false, false, false}, place[3] = {false, false, false};
+    // Each old file keeps its name until the new one takes it in one step, so that a reader finds
+    // at any moment the old file or the new one, whole. Before any is replaced, each old file is
+    // kept under a second name (a hard link, or a copy where the disk has none); when a later
+    // replacement fails, the ones already replaced are put back from it, again in one step. The
+    // second names go once the save has ended, but the one of a file that could not be put back.
+    bool garde[3] = {false, false, false}, remplace[3] = {false, false, false};
     auto retablir = [&](int i) {
         for (int j = 0; j < 3; ++j) {
-            if (place[j])
-                SupprimerFichier(finals[j]);
-            if (deplace[j])
-                MoveFileExA(anciens[j].c_str(), finals[j].c_str(), MOVEFILE_REPLACE_EXISTING);
+            if (!remplace[j])
+                continue;
+            if (garde[j])
+                RemplacerEnUnTemps(anciens[j], finals[j]);  // one that fails stays under its second name
+            else
+                SupprimerFichier(finals[j]);  // the bank had no such file
+            garde[j] = false;
         }
+        for (int j = 0; j < 3; ++j)
+            if (garde[j])
+                DeleteFileA(anciens[j].c_str());
         return echec(i);
     };
     for (int i = 0; i < 3; ++i) {
-        anciens[i] = finals[i] + SuffixeAncien;
-        if (GetFileAttributesA(finals[i].c_str()) == INVALID_FILE_ATTRIBUTES)
-            continue;
-        SupprimerFichier(anciens[i]);
-        if (!operations.Renommer(finals[i], anciens[i]))
+        unsigned long long taille = 0;
+        if (!TailleFichier(finals[i], taille))
+            continue;  // the bank has no such file yet
+        SupprimerAncien(anciens[i]);
+        if (!operations.Lier(finals[i], anciens[i]) &&
+            !(operations.Copier(finals[i], anciens[i]) && TailleExacte(anciens[i], taille))) {
+            SupprimerAncien(anciens[i]);  // a copy that fell short
             return retablir(i);
-        deplace[i] = true;
+        }
+        garde[i] = true;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!operations.Renommer(temporaires[i], finals[i]))
+        if (!operations.Remplacer(temporaires[i], finals[i]))
             return retablir(i);
-        place[i] = true;
+        remplace[i] = true;
     }
     for (int i = 0; i < 3; ++i)
-        if (deplace[i])
-            SupprimerFichier(anciens[i]);
+        if (garde[i])
+            DeleteFileA(anciens[i].c_str());
     return "";
 }

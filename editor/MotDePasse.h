@@ -25,15 +25,17 @@ protected:
 // A password kept scrambled in the file <RepUsagers>\<base name>.DRS.
 class CMotDePasseFichier : public CMotDePasse {
 public:
-    // Reads the file; when it cannot be opened, takes the empty password and writes the file.
-    // A file that opens but does not read whole (its count more than its bytes, a read error)
-    // is left as it is and keeps the gate shut: the password is asked for and nothing matches.
+    // Reads the file; only when it is absent (no such file or folder) takes the empty password
+    // and writes the file. A file that is there but does not open or read whole (held by another
+    // program without read sharing, access denied, a folder of that name, its count more than
+    // its bytes, a read error) is left as it is and keeps the gate shut: the password is asked
+    // for and nothing matches. A hold that ends within about a second is waited for.
     CMotDePasseFichier(const std::string& nomFichier, int32_t cle);
     ~CMotDePasseFichier() override = default;
 
     bool Verifier(const std::string& saisie) const override;
     bool Exige() const override;
-    // The file opened but did not read whole.
+    // The file is there but did not open or read whole.
     bool FichierAbime() const { return m_fichierAbime; }
 
     // Writes the file and leaves it read-only, hidden and archive.

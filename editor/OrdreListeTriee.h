@@ -16,7 +16,16 @@
 // to the line its binary search looks at just before that line: among lines that compare equal
 // but differ in their characters, the order is found by doing that search again on the numbers
 // of lines before and within their group at each addition.
+// The lines are sorted by sort keys made once each (LCMapStringW, the comparison's flags),
+// compared as bytes: lines of equal keys are one group. The comparison itself then checks each
+// line against the next whose key differs; should it not put them in the order of their keys
+// (call them equal, or the other way round), the lines are sorted again by the comparison alone.
 std::vector<size_t> OrdreListeTriee(const std::vector<std::string>& lignes, LCID locale);
+
+// The same, with the keys made with these flags of LCMapStringW in place of the comparison's
+// own: keys that part lines the comparison calls equal, or order lines otherwise, still give
+// the comparison's order.
+std::vector<size_t> OrdreListeTrieeParCles(const std::vector<std::string>& lignes, LCID locale, DWORD drapeauxCles);
 
 // Whether each line that a list box is given comes back from it with the same bytes: the
 // process's ANSI code page turns every byte into one character and back into that byte.

@@ -47,6 +47,11 @@ bool CreerSauvegarde(const std::string& liste, const std::string& sauvegarde, CO
     if (!TailleFichier(liste, taille))
         return false;
     const std::string temporaire = sauvegarde + SuffixeTemporaire;
+    // The file functions take names of at most MAX_PATH characters, but CopyFileA makes a file
+    // under a longer one, which could then be neither checked, renamed nor removed: a backup
+    // whose temporary name would pass that length does not start, and none is made.
+    if (temporaire.size() > MAX_PATH)
+        return false;
     SupprimerFichier(temporaire);  // left by a copy that was cut off
     unsigned long long copie = 0;
     if (operations.Copier(liste, temporaire) && TailleFichier(temporaire, copie) && copie == taille &&

@@ -17,8 +17,8 @@ public:
 
 // Copies the list to its backup unless the backup exists (it is never overwritten) or the list
 // does not: the copy is written under a temporary name beside the backup, checked to hold as
-// many bytes as the list, and only then given the backup's name. Answers whether a backup was
-// made.
+// many bytes as the list, and only then given the backup's name; when that temporary name would
+// pass MAX_PATH, nothing is written. Answers whether a backup was made.
 bool CreerSauvegarde(const std::string& liste, const std::string& sauvegarde, COperationsSauvegarde& operations);
 
 // The same through the operations installed, the system's unless a test installed others.

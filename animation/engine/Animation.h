@@ -27,6 +27,10 @@ constexpr int32_t DelaiRepos = 100;
 constexpr int32_t DelaiFinal = 60000;
 extern const int32_t g_nombreAnimations;
 
+// The virtual operations of CAnimation and CAnimationScene are declared in the order of their
+// slots, which the tutor relies on: a virtual operation added, removed or moved shifts every slot
+// after it. MoteurV2.DessinerImageTakesTheSlotBeforeTheHandlers (tests/animation/MoteurV2Test.cpp)
+// pins the slots of the later build from RetourneModeDessin to JouerSequence3.
 class CAnimation {
 public:
     CAnimation();

@@ -13,6 +13,7 @@
 namespace {
 
 using essai_editeur::InstallationEssai;
+using essai_editeur::TenueFichier;
 
 class Demarrage : public InstallationEssai {
 protected:
@@ -135,7 +136,7 @@ TEST_F(Demarrage, FichierDeMotDePasseAbimeGardeLaPorteFermee)
     EXPECT_FALSE(Demarrer("Secret", true));
     ASSERT_EQ(m_pilote.Boites().size(), 1u);
     EXPECT_EQ(m_pilote.Boites()[0].texte, "Mot de passe invalide.");
-    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+    EXPECT_EQ(LireFichierEntier(fichier), abime);
 }
 
 // The real program with a damaged password file: the password dialog shows, the right password
@@ -158,7 +159,56 @@ TEST_F(Demarrage, LeProgrammeGardeLaPorteFermeeAvecUnFichierAbime)
     EXPECT_EQ(programme.Trouver(Fenetre::Principal), nullptr);
     CliquerDAilleurs(boite, IDOK);
     EXPECT_EQ(programme.Fin(), 0);
-    EXPECT_TRUE(LireFichierEntier(fichier) == abime);
+    EXPECT_EQ(LireFichierEntier(fichier), abime);
+}
+
+// The real program while this test holds the password file, as a backup or the tutor would:
+// when reading is not shared, the password dialog shows, the right password is refused with
+// "Mot de passe invalide." and the file is left byte for byte as it was; when it is shared, the
+// right password opens the main dialog.
+TEST_F(Demarrage, LeProgrammeAvecUnFichierDeMotDePasseTenu)
+{
+    using namespace essai_programme;
+    const std::string fichier = Usagers() + "\\GESTION.DRS";
+    const struct {
+        const char* description;
+        DWORD partage;
+        bool ouvre;
+    } cas[] = {
+        {"no sharing", 0, false},
+        {"writing shared only", FILE_SHARE_WRITE, false},
+        {"reading shared", FILE_SHARE_READ, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.description);
+        FixerMotDePasse("Secret");
+        const std::string avant = LireFichierEntier(fichier);
+        {
+            TenueFichier tenue(fichier, c.partage);
+            ProgrammeVocabox programme;
+            Fenetre vue = Fenetre::MotDePasse;
+            HWND fenetre = programme.Attendre({Fenetre::MotDePasse, Fenetre::Principal}, &vue);
+            ASSERT_NE(fenetre, nullptr) << "neither the password dialog nor the main dialog showed";
+            if (vue == Fenetre::Principal) {
+                ADD_FAILURE() << "the main dialog opened with no password asked";
+            } else {
+                FixerTexteDAilleurs(GetDlgItem(fenetre, IDC_MOT_DE_PASSE), "Secret");
+                CliquerDAilleurs(fenetre, IDOK);
+                fenetre = programme.Attendre({Fenetre::Message, Fenetre::Principal}, &vue);
+                ASSERT_NE(fenetre, nullptr) << "neither a message nor the main dialog showed";
+                if (c.ouvre) {
+                    EXPECT_EQ(vue, Fenetre::Principal) << TexteMessage(fenetre);
+                } else {
+                    ASSERT_EQ(vue, Fenetre::Message) << "the main dialog opened";
+                    EXPECT_EQ(TexteMessage(fenetre), "Mot de passe invalide.");
+                }
+            }
+            CliquerDAilleurs(fenetre, IDOK);  // "&Quitter" or the message's OK
+            EXPECT_EQ(programme.Fin(), 0);
+        }
+        EXPECT_TRUE(LireFichierEntier(fichier) == avant)
+            << "the file holds " << LireFichierEntier(fichier).size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -17,9 +17,12 @@
 #include "tests/editor/PiloteDialogue.h"
 #include "tests/editor/ProgrammeEssai.h"
 #include "tests/common/AllocationsEssai.h"
+#include "tests/common/PremiereDifference.h"
 
 namespace {
 
+using difference_essai::MemesLignes;
+using difference_essai::MemesOctets;
 using essai_editeur::InstallationEssai;
 using essai_editeur::ListeDlm;
 using Mots = std::vector<std::string>;
@@ -42,19 +45,25 @@ protected:
     HWND Liste() const { return GetDlgItem(m_dlg, IDC_LISTE_MOTS); }
     HWND Saisie() const { return GetDlgItem(m_dlg, IDC_SAISIE_MOT); }
 
-    // Runs the dialog on the bank; the steps given are run after it opened.
+    // Runs the dialog on the bank; the steps given are run after it opened, each failure naming
+    // its step (1 for the first).
     void Ouvrir(const std::string& nom, std::vector<std::function<void()>> etapes)
+    {
+        CDlgBanqueMots dialogue(nullptr, nom);
+        Executer(dialogue, std::move(etapes));
+    }
+    void Executer(CDlgBanqueMots& dialogue, std::vector<std::function<void()>> etapes)
     {
         m_pilote.Etape([this] {
             m_dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
             ASSERT_NE(m_dlg, nullptr);
         });
-        for (auto& e : etapes)
-            m_pilote.Etape([this, e] {
+        for (size_t i = 0; i < etapes.size(); ++i)
+            m_pilote.Etape([this, e = etapes[i], i] {
+                SCOPED_TRACE("step " + std::to_string(i + 1));
                 if (IsWindow(m_dlg))
                     e();
             });
-        CDlgBanqueMots dialogue(nullptr, nom);
         const INT_PTR r = m_pilote.Executer([&] { return dialogue.DoModal(); });
         EXPECT_EQ(r, 0);
         EXPECT_TRUE(m_pilote.EtapesFinies()) << "the dialog closed before its last step";
@@ -470,127 +479,99 @@ std::string Message132(const std::string& chemin)
     return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
 }
 
-// A word list held by another program when the dialog opens comes up empty; the teacher is told,
-// and the bank is never saved over, even once the other program has let it go.
-TEST_F(BanqueMots, ListeQuiNePeutEtreLueNEstJamaisRemplacee)
+// A word list that the dialog cannot show whole when it opens (held by another program, cut by
+// its text reading at a Ctrl-Z or a NUL, too long to be shown) comes up empty and is reported
+// with message 132; after a change and "Oui" it is reported again and the bank is never saved
+// over, even once the other program has let the file go.
+TEST_F(BanqueMots, ListeQuiNePeutEtreMontreeEntiereNEstJamaisRemplacee)
 {
+    const std::string liste = ListeDlm({"Bal", "\xE9t\xE9", "mer"});
+    std::string tropDeLignes;
+    for (int i = 0; i < 200001; ++i)
+        tropDeLignes += "\r\n";
+    const DWORD Libre = ~DWORD(0);
     struct Cas {
         const char* nom;
-        DWORD partage;   // what the other program lets others do with the file
+        const char* banque;  // "": the standard bank
+        std::string contenu;
+        DWORD partage;   // held by another program until the first step, sharing this; Libre: not held
         bool recuperer;  // the change: the standard list's backup, else one word
     };
     const Cas cas[] = {
-        {"anglais", 0, false},
-        {"anglais", FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
-        {"", 0, false},
+        {"held, nothing shared", "anglais", liste, 0, false},
+        {"held, write and delete shared", "anglais", liste, FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+        {"the standard bank held", "", liste, 0, false},
+        {"Ctrl-Z inside a word", "b", ListeDlm({"avant", "mi\x1Alieu", "apres"}), Libre, false},
+        {"Ctrl-Z before a line end", "b", ListeDlm({"avant", "apres"}) + "\x1A\r\n", Libre, false},
+        {"NUL inside a word", "b", ListeDlm({"avant"}) + B("mi\0lieu\r\n", 9) + ListeDlm({"apres"}), Libre, false},
+        {"NUL as last byte", "b", ListeDlm({"avant", "apres"}) + B("\0", 1), Libre, false},
+        // Line ends only, which today's list boxes sort in one by one at great cost: it opens at once.
+        {"200,001 empty lines", "b", tropDeLignes, Libre, false},
+        {"20 MB of LF", "b", std::string(20 * 1024 * 1024, '\n'), Libre, false},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string("bank '") + c.nom + "'");
-        const std::string base = *c.nom ? Banque(c.nom) : Standard();
-        const std::string liste = ListeDlm({"Bal", "\xE9t\xE9", "mer"});
-        EcrireFichierEntier(base + ".dlm", liste);
+        SCOPED_TRACE(c.nom);
+        const std::string base = *c.banque ? Banque(c.banque) : Standard();
+        EcrireFichierEntier(base + ".dlm", c.contenu);
         EcrireFichierEntier(base + ".dal", "ancien alphabet");
         EcrireFichierEntier(base + ".dim", "ancien index");
-        HANDLE tenu = CreateFileA((base + ".dlm").c_str(), GENERIC_READ, c.partage, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
-
-        PiloteDialogue pilote;
-        pilote.Repondre(IDOK);   // 132 on opening
-        pilote.Repondre(IDYES);  // 131
-        pilote.Repondre(IDOK);   // 132 on saving
-        HWND dlg = nullptr;
-        pilote.Etape([&] {
-            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
-            ASSERT_NE(dlg, nullptr);
-            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
-            ASSERT_EQ(pilote.Boites().size(), 1u);
-            EXPECT_EQ(pilote.Boites()[0].texte, Message132(base + ".dlm"));
-            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
-            CloseHandle(tenu);  // the other program lets the file go
-            tenu = INVALID_HANDLE_VALUE;
-            if (c.recuperer) {
-                Cliquer(dlg, IDC_RECUPERER);
-            } else {
-                SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "zoo");
-                Cliquer(dlg, IDC_INSERER);
-            }
+        HANDLE tenu = INVALID_HANDLE_VALUE;
+        if (c.partage != Libre) {
+            tenu = CreateFileA((base + ".dlm").c_str(), GENERIC_READ, c.partage, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            ASSERT_NE(tenu, INVALID_HANDLE_VALUE);
+        }
+        const size_t avant = m_pilote.Boites().size();
+        m_pilote.Repondre(IDOK);   // 132 on opening
+        m_pilote.Repondre(IDYES);  // 131
+        m_pilote.Repondre(IDOK);   // 132 on saving
+        Ouvrir(c.banque, {
+            [&] {
+                EXPECT_TRUE(Lignes(Liste()).empty());
+                EXPECT_EQ(m_pilote.Boites().size(), avant + 1);
+                VerifierBoite(avant, Message132(base + ".dlm"), MB_OK | MB_ICONHAND);
+                if (tenu != INVALID_HANDLE_VALUE)
+                    CloseHandle(tenu);  // the other program lets the file go
+                tenu = INVALID_HANDLE_VALUE;
+                if (c.recuperer) {
+                    Cliquer(D(), IDC_RECUPERER);
+                } else {
+                    Ecrire("zoo");
+                    Cliquer(D(), IDC_INSERER);
+                }
+            },
+            [&] {
+                EXPECT_EQ(Lignes(Liste()), c.recuperer ? (Mots{"Arbre", "chat", "zoo"}) : Mots{"zoo"});
+                Fermer();
+            },
         });
-        pilote.Etape([&] {
-            EXPECT_FALSE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
-            Cliquer(dlg, IDC_FERMER);
-        });
-        CDlgBanqueMots dialogue(nullptr, c.nom);
-        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
         if (tenu != INVALID_HANDLE_VALUE)
             CloseHandle(tenu);
-        ASSERT_EQ(pilote.Boites().size(), 3u);
-        EXPECT_EQ(pilote.Boites()[1].texte, Question131);
-        EXPECT_EQ(pilote.Boites()[2].texte, Message132(base + ".dlm"));
-        EXPECT_EQ(pilote.Boites()[2].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
-        EXPECT_EQ(LireFichierEntier(base + ".dlm"), liste);
+        EXPECT_PRED_FORMAT2(MemesOctets, LireFichierEntier(base + ".dlm"), c.contenu);
         EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
         EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");
+        // The next case's answers would not be its own.
+        ASSERT_EQ(m_pilote.Boites().size(), avant + 3);
+        VerifierBoite(avant + 1, Question131, MB_YESNO | MB_ICONQUESTION);
+        VerifierBoite(avant + 2, Message132(base + ".dlm"), MB_OK | MB_ICONHAND);
     }
 }
 
-// A word list that its text reading would cut short (a Ctrl-Z before its last byte ends it, a
-// NUL cuts a line) comes up empty, is reported, and the bank is never saved over; one that ends
-// with a lone Ctrl-Z, the old end-of-file mark, opens whole.
-TEST_F(BanqueMots, ListeQueLaLectureTexteCouperaitNEstJamaisRemplacee)
+// A word list that ends with a lone Ctrl-Z, the old end-of-file mark, opens whole and is saved.
+TEST_F(BanqueMots, ListeFinieParUnCtrlZSeulOuvreEntiere)
 {
-    const std::string abimees[] = {
-        ListeDlm({"avant", "mi\x1Alieu", "apres"}),
-        ListeDlm({"avant", "apres"}) + "\x1A\r\n",
-        ListeDlm({"avant"}) + B("mi\0lieu\r\n", 9) + ListeDlm({"apres"}),
-        ListeDlm({"avant", "apres"}) + B("\0", 1),
-    };
-    for (const std::string& contenu : abimees) {
-        SCOPED_TRACE(contenu);
-        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
-        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
-        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
-        PiloteDialogue pilote;
-        pilote.Repondre(IDOK);   // 132 on opening
-        pilote.Repondre(IDYES);  // 131
-        pilote.Repondre(IDOK);   // 132 on saving
-        HWND dlg = nullptr;
-        pilote.Etape([&] {
-            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
-            ASSERT_NE(dlg, nullptr);
-            EXPECT_TRUE(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)).empty());
-            ASSERT_EQ(pilote.Boites().size(), 1u);
-            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
-            EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
-            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
-            Cliquer(dlg, IDC_INSERER);
-        });
-        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
-        CDlgBanqueMots dialogue(nullptr, "b");
-        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
-        ASSERT_EQ(pilote.Boites().size(), 3u);
-        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
-        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
-        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
-        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
-    }
-
     EcrireFichierEntier(Banque("b") + ".dlm", ListeDlm({"avant", "apres"}) + "\x1A");
-    PiloteDialogue pilote;
-    pilote.Repondre(IDYES);  // 131
-    HWND dlg = nullptr;
-    pilote.Etape([&] {
-        dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
-        ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS)), (Mots{"apres", "avant"}));
-        EXPECT_TRUE(pilote.Boites().empty());
-        SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
-        Cliquer(dlg, IDC_INSERER);
+    m_pilote.Repondre(IDYES);  // 131
+    Ouvrir("b", {
+        [this] {
+            EXPECT_EQ(Lignes(Liste()), (Mots{"apres", "avant"}));
+            EXPECT_TRUE(m_pilote.Boites().empty());
+            Ecrire("mer");
+            Cliquer(D(), IDC_INSERER);
+        },
+        [this] { Fermer(); },
     });
-    pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
-    CDlgBanqueMots dialogue(nullptr, "b");
-    EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
-    EXPECT_EQ(pilote.Boites().size(), 1u);
+    EXPECT_EQ(m_pilote.Boites().size(), 1u);
     EXPECT_EQ(LireFichierEntier(Banque("b") + ".dlm"), ListeDlm({"apres", "avant", "mer"}));
 }
 
@@ -625,7 +606,7 @@ TEST_F(BanqueMots, SauvegardeQueLaLectureTexteCouperaitSignale132)
         EXPECT_EQ(pilote.Boites()[0].texte, Message132(Standard() + ".dbk"));
         EXPECT_EQ(pilote.Boites()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
         EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"Bal", "\xE9t\xE9"}));
-        EXPECT_TRUE(LireFichierEntier(Standard() + ".dbk") == contenu);
+        EXPECT_EQ(LireFichierEntier(Standard() + ".dbk"), contenu);
     }
 }
 
@@ -672,7 +653,7 @@ TEST_F(BanqueMots, LeProgrammeNeRemplacePasUneListeQueLaLectureCouperait)
         Sleep(50);
     CliquerDAilleurs(principal, IDOK);
     EXPECT_EQ(programme.Fin(), 0);
-    EXPECT_TRUE(LireFichierEntier(Banque("abimee") + ".dlm") == liste);
+    EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dlm"), liste);
     EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dal"), "ancien alphabet");
     EXPECT_EQ(LireFichierEntier(Banque("abimee") + ".dim"), "ancien index");
 }
@@ -733,46 +714,8 @@ TEST_F(BanqueMots, BanqueNeuveSansListeEstCreee)
 
 namespace {
 
-// A list too long to be shown (here of line ends only, which today's list boxes sort in one
-// by one at great cost) opens empty at once, is reported, and the bank stays as it was.
-TEST_F(BanqueMots, ListeTropLonguePourEtreMontreeSignale132EtGardeLaBanque)
-{
-    std::string lignes;
-    for (int i = 0; i < 200001; ++i)
-        lignes += "\r\n";
-    const std::string contenus[] = {lignes, std::string(20 * 1024 * 1024, '\n')};
-    for (const std::string& contenu : contenus) {
-        SCOPED_TRACE(contenu.size());
-        EcrireFichierEntier(Banque("b") + ".dlm", contenu);
-        EcrireFichierEntier(Banque("b") + ".dal", "ancien alphabet");
-        EcrireFichierEntier(Banque("b") + ".dim", "ancien index");
-        PiloteDialogue pilote;
-        pilote.Repondre(IDOK);   // 132 on opening
-        pilote.Repondre(IDYES);  // 131
-        pilote.Repondre(IDOK);   // 132 on saving
-        HWND dlg = nullptr;
-        pilote.Etape([&] {
-            dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS);
-            ASSERT_NE(dlg, nullptr);
-            EXPECT_EQ(SendMessageA(GetDlgItem(dlg, IDC_LISTE_MOTS), LB_GETCOUNT, 0, 0), 0);
-            ASSERT_EQ(pilote.Boites().size(), 1u);
-            EXPECT_EQ(pilote.Boites()[0].texte, Message132(Banque("b") + ".dlm"));
-            SetWindowTextA(GetDlgItem(dlg, IDC_SAISIE_MOT), "mer");
-            Cliquer(dlg, IDC_INSERER);
-        });
-        pilote.Etape([&] { Cliquer(dlg, IDC_FERMER); });
-        CDlgBanqueMots dialogue(nullptr, "b");
-        EXPECT_EQ(pilote.Executer([&] { return dialogue.DoModal(); }), 0);
-        ASSERT_EQ(pilote.Boites().size(), 3u);
-        EXPECT_EQ(pilote.Boites()[2].texte, Message132(Banque("b") + ".dlm"));
-        EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
-        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
-        EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
-    }
-}
-
-// The backup of the standard list is read the same way: one too long to be shown is reported
-// with its path and leaves the list as it was.
+// A backup of the standard list too long to be shown is reported with its path and leaves the
+// list as it was.
 TEST_F(BanqueMots, SauvegardeTropLongueSignale132)
 {
     Ouvrir("anglais", {[this] { Fermer(); }});  // makes the backup
@@ -836,12 +779,12 @@ TEST_F(BanqueMots, OrdreDesLignesCeluiDuTriDeLaListe)
     EXPECT_TRUE(m_pilote.Boites().empty());
 }
 
-// The dialog with the lines it keeps beside its list in view.
+// The dialog with the words it keeps beside its list in view.
 class DlgBanqueMotsVue : public CDlgBanqueMots {
 public:
     using CDlgBanqueMots::CDlgBanqueMots;
-    const Mots& LignesGardees() const { return m_lignesListe; }
-    bool Suivies() { return m_lignesEnOrdre && LignesSuivies(); }
+    const Mots& LignesGardees() const { return m_mots.Lignes(); }
+    bool Suivies() { return LignesSuivies(); }
 };
 
 // The lines kept beside the list stay those of the list box after words inserted among lines
@@ -855,21 +798,23 @@ TEST_F(BanqueMots, EnregistreLesLignesQueLaListeMontre)
     DlgBanqueMotsVue dialogue(nullptr, "b");
     auto compte = [this] { return static_cast<int>(SendMessageA(Liste(), LB_GETCOUNT, 0, 0)); };
     std::vector<std::function<void()>> etapes;
-    auto etape = [&](std::function<void()> e) {
+    // Each change is followed by a step that checks the lines kept, naming the change.
+    auto etape = [&](const std::string& nom, std::function<void()> e) {
         etapes.push_back(e);
-        etapes.push_back([&] {
-            EXPECT_TRUE(dialogue.LignesGardees() == Lignes(Liste())) << etapes.size();
+        etapes.push_back([&dialogue, this, nom] {
+            SCOPED_TRACE("after " + nom);
+            EXPECT_EQ(dialogue.LignesGardees(), Lignes(Liste()));
             EXPECT_TRUE(dialogue.Suivies());
         });
     };
     auto inserer = [&](const std::string& mot) {
-        etape([this, mot] {
+        etape("inserting " + mot, [this, mot] {
             Ecrire(mot);
             Cliquer(D(), IDC_INSERER);
         });
     };
-    auto supprimer = [&](std::function<std::vector<int>()> lignes) {
-        etape([this, lignes] {
+    auto supprimer = [&](const std::string& nom, std::function<std::vector<int>()> lignes) {
+        etape("deleting " + nom, [this, lignes] {
             SendMessageA(Liste(), LB_SETSEL, FALSE, -1);
             for (const int i : lignes())
                 SendMessageA(Liste(), LB_SETSEL, TRUE, i);
@@ -880,18 +825,18 @@ TEST_F(BanqueMots, EnregistreLesLignesQueLaListeMontre)
     for (int i = 0; i < 5; ++i)
         m_pilote.Repondre(IDYES);  // 129, 128, 129, 129, 128
     m_pilote.Repondre(IDYES);      // 131
-    etape([] {});
+    etape("opening", [] {});
     for (const char* mot : {"Zoo", "a", "mER", "\xC9T\xC9", "BAL"})
         inserer(mot);
-    supprimer([&] { return std::vector<int>{0, 3, compte() - 1}; });
-    supprimer([&] { return std::vector<int>{compte() - 1}; });
+    supprimer("the first, 3 and the last", [&] { return std::vector<int>{0, 3, compte() - 1}; });
+    supprimer("the last", [&] { return std::vector<int>{compte() - 1}; });
     inserer("zebre");
-    supprimer([&] { return std::vector<int>{2, 5, 6, 9}; });
-    etape([this] { Cliquer(D(), IDC_RECUPERER); });
+    supprimer("2, 5, 6 and 9", [] { return std::vector<int>{2, 5, 6, 9}; });
+    etape("taking the backup back", [this] { Cliquer(D(), IDC_RECUPERER); });
     for (const char* mot : {"CHAT", "arbre", "Zebre", "abc", "Abc", "mer"})
         inserer(mot);
-    supprimer([] { return std::vector<int>{1, 2}; });
-    supprimer([] { return std::vector<int>{4}; });
+    supprimer("1 and 2", [] { return std::vector<int>{1, 2}; });
+    supprimer("4", [] { return std::vector<int>{4}; });
     inserer("Arbre");
     inserer("ZOO");
     etapes.push_back([&] {
@@ -899,18 +844,11 @@ TEST_F(BanqueMots, EnregistreLesLignesQueLaListeMontre)
         EXPECT_EQ(montrees.size(), 7u);
         Fermer();
     });
-    m_pilote.Etape([this] { m_dlg = PiloteDialogue::Dialogue(IDC_LISTE_MOTS); });
-    for (auto& e : etapes)
-        m_pilote.Etape([this, e] {
-            if (IsWindow(m_dlg))
-                e();
-        });
-    EXPECT_EQ(m_pilote.Executer([&] { return dialogue.DoModal(); }), 0);
-    EXPECT_TRUE(m_pilote.EtapesFinies());
+    Executer(dialogue, etapes);
     ASSERT_EQ(m_pilote.Boites().size(), 6u);
     ASSERT_TRUE(EnregistrerBanque(Banque("attendue"), montrees).empty());
     for (const char* ext : {".dlm", ".dal", ".dim"})
-        EXPECT_TRUE(LireFichierEntier(Banque("b") + ext) == LireFichierEntier(Banque("attendue") + ext)) << ext;
+        EXPECT_EQ(LireFichierEntier(Banque("b") + ext), LireFichierEntier(Banque("attendue") + ext)) << ext;
 }
 
 // As many lines as the list shows: all shown.
@@ -970,7 +908,7 @@ TEST_F(BanqueMots, ListeAuPlusLongNePrendPlusDeMot)
     std::string attendu;
     for (int i = 1; i < 200000; ++i)
         attendu += "\r\n";
-    EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == attendu + "zoo\r\n");
+    EXPECT_PRED_FORMAT2(MemesOctets, LireFichierEntier(Banque("b") + ".dlm"), attendu + "zoo\r\n");
 
     PiloteDialogue pilote;
     pilote.Etape([&] {
@@ -1127,7 +1065,7 @@ TEST_F(BanqueMots, MemoireEpuiseeEnMontrantLaListeSignale132EtGardeLaBanque)
     ASSERT_EQ(m_pilote.Boites().size(), 3u);
     VerifierBoite(0, Message132(Banque("b") + ".dlm"), MB_OK | MB_ICONHAND);
     VerifierBoite(2, Message132(Banque("b") + ".dlm"), MB_OK | MB_ICONHAND);
-    EXPECT_TRUE(LireFichierEntier(Banque("b") + ".dlm") == contenu);
+    EXPECT_PRED_FORMAT2(MemesOctets, LireFichierEntier(Banque("b") + ".dlm"), contenu);
     EXPECT_EQ(LireFichierEntier(Banque("b") + ".dal"), "ancien alphabet");
     EXPECT_EQ(LireFichierEntier(Banque("b") + ".dim"), "ancien index");
 }
@@ -1360,7 +1298,7 @@ TEST(LectureListe, UneLectureQuiEchoueEnCoursDeListeLaRendIllisible)
             if (c.octets.size() > lignes.size())
                 complets.push_back("mo");
             EXPECT_EQ(etat, EtatLectureListe::Lue);
-            EXPECT_TRUE(mots == complets) << mots.size() << " words";
+            EXPECT_PRED_FORMAT2(MemesLignes, mots, complets);
         }
     }
 }
@@ -1388,7 +1326,7 @@ TEST_F(BanqueMots, SauvegardeQuiNePeutEtreLueEntiereLaisseLaListe)
         pilote.Etape([&] {
             tube.reset();
             const Mots lignes = Lignes(GetDlgItem(dlg, IDC_LISTE_MOTS));
-            EXPECT_TRUE(lignes == (echec ? Mots{"Bal", "\xE9t\xE9"} : sauvegarde)) << lignes.size() << " lines";
+            EXPECT_PRED_FORMAT2(MemesLignes, lignes, (echec ? Mots{"Bal", "\xE9t\xE9"} : sauvegarde));
             Cliquer(dlg, IDC_FERMER);
         });
         CDlgBanqueMots dialogue(nullptr, "anglais");
@@ -1438,7 +1376,7 @@ TEST(LectureListe, LaMemoireQuiManqueEnLisantLaRendTropLongue)
         EXPECT_LT(allocations_essai::OctetsTenus(), avant + (64 << 10));
         // With memory enough, the same list reads in full.
         EXPECT_EQ(LireListeMots(chemin, mots, 200000), EtatLectureListe::Lue);
-        EXPECT_TRUE(mots == lignes);
+        EXPECT_PRED_FORMAT2(MemesLignes, mots, lignes);
     }
 }
 

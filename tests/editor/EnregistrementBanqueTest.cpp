@@ -7,6 +7,7 @@
 
 #include "editor/BanqueMots.h"
 
+#include "tests/common/CheminsLongs.h"
 #include "tests/common/RepertoireTemporaire.h"
 
 namespace {
@@ -18,9 +19,18 @@ class OperationsEssai : public COperationsEnregistrement {
 public:
     // File written one byte short (its writer still answers true), or whose writer answers false.
     std::string court, enEchec;
-    // Rename that fails, counted from 1 (0: none), and the renames asked for.
-    int renommageEnEchec = 0;
-    int renommages = 0;
+    // Replacement that fails, counted from 1 (0: none), and the replacements asked for.
+    int remplacementEnEchec = 0;
+    int remplacements = 0;
+    // No hard link can be made (as on a disk that has none); the copy that stands for one falls
+    // one byte short or fails for the file of that extension.
+    bool sansLiens = false;
+    std::string copieCourte, copieEnEchec;
+    // Base path of the bank: every one of its files that existed when the test began must still be
+    // under its name at every step of the save.
+    std::string base;
+    std::vector<std::string> presents;
+    int absences = 0;
 
     bool EcrireListeMots(const std::string& chemin, const std::vector<std::string>& mots) override
     {
@@ -35,11 +45,29 @@ public:
     {
         return Apres(chemin, COperationsEnregistrement::EcrireIndexMasques(chemin, alphabet, mots));
     }
-    bool Renommer(const std::string& ancien, const std::string& nouveau) override
+    bool Lier(const std::string& fichier, const std::string& lien) override
     {
-        if (++renommages == renommageEnEchec)
+        Verifier();
+        return !sansLiens && COperationsEnregistrement::Lier(fichier, lien);
+    }
+    bool Copier(const std::string& fichier, const std::string& copie) override
+    {
+        Verifier();
+        const bool ok = COperationsEnregistrement::Copier(fichier, copie);
+        if (!copieCourte.empty() && Extension(fichier) == copieCourte) {
+            const std::string contenu = LireFichierEntier(copie);
+            EcrireFichierEntier(copie, contenu.substr(0, contenu.size() - 1));
+        }
+        return ok && !(Extension(fichier) == copieEnEchec);
+    }
+    bool Remplacer(const std::string& nouveau, const std::string& fichier) override
+    {
+        Verifier();
+        if (++remplacements == remplacementEnEchec)
             return false;
-        return COperationsEnregistrement::Renommer(ancien, nouveau);
+        const bool ok = COperationsEnregistrement::Remplacer(nouveau, fichier);
+        Verifier();
+        return ok;
     }
 
 private:
@@ -47,6 +75,13 @@ private:
     {
         return !extension.empty() && chemin.size() >= extension.size() + 4 &&
                chemin.compare(chemin.size() - extension.size() - 4, extension.size() + 4, extension + ".tmp") == 0;
+    }
+    static std::string Extension(const std::string& chemin) { return chemin.substr(chemin.size() - 4); }
+    void Verifier()
+    {
+        for (const std::string& e : presents)
+            if (!FichierExiste(base + e))
+                ++absences;
     }
     bool Apres(const std::string& chemin, bool ok)
     {
@@ -63,6 +98,13 @@ protected:
     RepertoireTemporaire rep;
     const std::string base = rep.Fichier("b");
 
+    void Suivre(OperationsEssai& operations, const char* absent = nullptr)
+    {
+        operations.base = base;
+        for (const char* e : Extensions)
+            if (!absent || std::string(e) != absent)
+                operations.presents.push_back(e);
+    }
     void AnciensFichiers()
     {
         for (const char* e : Extensions)
@@ -82,29 +124,79 @@ protected:
     }
 };
 
-TEST_F(EtapesEnregistrement, RenommageEnEchecRemetChaqueAncienFichier)
+// A replacement that fails puts back, in one step, the files already replaced, byte for byte,
+// whether the old files were kept by hard links or by copies; none of the bank's files ever
+// leaves its name, and nothing is left beside them.
+TEST_F(EtapesEnregistrement, RemplacementEnEchecRemetChaqueAncienFichier)
 {
-    // Renames in order: the old .dlm, .dal and .dim step aside (those that exist), then the
-    // new .dlm, .dal and .dim take their names.
     const struct {
         const char* absent;  // old file that the bank lacks
-        int renommage;
+        int remplacement;    // the .dlm, .dal, then .dim are replaced
         const char* signale;
     } cas[] = {
         {nullptr, 1, ".dlm"}, {nullptr, 2, ".dal"}, {nullptr, 3, ".dim"},
-        {nullptr, 4, ".dlm"}, {nullptr, 5, ".dal"}, {nullptr, 6, ".dim"},
-        {".dal", 2, ".dim"},  {".dal", 3, ".dlm"},  {".dal", 5, ".dim"},
+        {".dal", 2, ".dal"},  {".dal", 3, ".dim"},  {".dlm", 3, ".dim"},
     };
-    for (const auto& c : cas) {
-        const std::string nom = std::string("rename ") + std::to_string(c.renommage) + (c.absent ? c.absent : "");
+    for (const bool sansLiens : {false, true}) {
+        for (const auto& c : cas) {
+            const std::string nom = std::string(sansLiens ? "copies, " : "links, ") + "replacement " +
+                                    std::to_string(c.remplacement) + (c.absent ? c.absent : "");
+            AnciensFichiers();
+            if (c.absent)
+                DeleteFileA((base + c.absent).c_str());
+            OperationsEssai operations;
+            Suivre(operations, c.absent);
+            operations.remplacementEnEchec = c.remplacement;
+            operations.sansLiens = sansLiens;
+            EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal"}, operations), base + c.signale) << nom;
+            EXPECT_EQ(operations.remplacements, c.remplacement) << nom;
+            EXPECT_EQ(operations.absences, 0) << nom;
+            VerifierAnciensFichiers(nom, c.absent);
+        }
+    }
+}
+
+// An old file that cannot be kept (no hard link, and a copy that fails or falls short) stops the
+// save before any file is replaced.
+TEST_F(EtapesEnregistrement, AncienFichierQuiNePeutEtreGardeArreteLEnregistrement)
+{
+    for (const char* e : Extensions) {
+        for (const bool courte : {false, true}) {
+            const std::string nom = std::string(e) + (courte ? " copy short" : " copy failed");
+            AnciensFichiers();
+            OperationsEssai operations;
+            Suivre(operations);
+            operations.sansLiens = true;
+            (courte ? operations.copieCourte : operations.copieEnEchec) = e;
+            EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal"}, operations), base + e) << nom;
+            EXPECT_EQ(operations.remplacements, 0) << nom;
+            VerifierAnciensFichiers(nom);
+        }
+    }
+}
+
+// Saved through links or through copies, the bank has its new files, and no second name is
+// left, not even one that an earlier save cut off left behind (read-only, or a link to the file).
+TEST_F(EtapesEnregistrement, EnregistreeSansLaisserDeSecondNom)
+{
+    for (const bool sansLiens : {false, true}) {
         AnciensFichiers();
-        if (c.absent)
-            DeleteFileA((base + c.absent).c_str());
+        EcrireFichierEntier(base + ".dlm.old", "reste");
+        SetFileAttributesA((base + ".dlm.old").c_str(), FILE_ATTRIBUTE_READONLY);
+        ASSERT_TRUE(CreateHardLinkA((base + ".dim.old").c_str(), (base + ".dim").c_str(), nullptr));
         OperationsEssai operations;
-        operations.renommageEnEchec = c.renommage;
-        EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal"}, operations), base + c.signale) << nom;
-        EXPECT_EQ(operations.renommages, c.renommage) << nom;
-        VerifierAnciensFichiers(nom, c.absent);
+        Suivre(operations);
+        operations.sansLiens = sansLiens;
+        EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal"}, operations), "") << sansLiens;
+        EXPECT_EQ(operations.remplacements, 3);
+        EXPECT_EQ(operations.absences, 0);
+        EXPECT_EQ(LireFichierEntier(base + ".dlm"), "mer\r\nBal\r\n");
+        EXPECT_EQ(LireFichierEntier(base + ".dal"), B("\x06\0\0\0" "Baelmr", 10));
+        EXPECT_EQ(LireFichierEntier(base + ".dim"), B("\x34\x0B", 2));
+        for (const char* e : Extensions) {
+            EXPECT_FALSE(FichierExiste(base + e + ".tmp")) << e;
+            EXPECT_FALSE(FichierExiste(base + e + ".old")) << e;
+        }
     }
 }
 
@@ -125,7 +217,7 @@ TEST_F(EtapesEnregistrement, FichierIncompletSignaleEtGardeLaBanque)
         operations.court = c.court;
         operations.enEchec = c.enEchec;
         EXPECT_EQ(EnregistrerBanque(base, {"mer", "Bal", "ciel"}, operations), base + c.signale) << nom;
-        EXPECT_EQ(operations.renommages, 0) << nom;
+        EXPECT_EQ(operations.remplacements, 0) << nom;
         VerifierAnciensFichiers(nom);
     }
 }
@@ -306,6 +398,36 @@ TEST(EnregistrementBanque, DossierAbsentSignaleLeDlm)
     RepertoireTemporaire d;
     const std::string base = d.Fichier("absent\\b");
     EXPECT_EQ(EnregistrerBanque(base, {"a"}), base + ".dlm");
+}
+
+// A word-list path of 257 to 260 characters leaves room for no name beside it (".dlm.tmp",
+// ".dlm.old" pass the path limit): the save is refused naming the ".dlm", the old files stay
+// byte for byte and the folder holds what it held. At 256 characters the bank is saved.
+TEST(EnregistrementBanque, CheminTropLongPourLesNomsVoisinsLaisseLeDossierTelQuel)
+{
+    RepertoireTemporaire d;
+    const std::string dossier = d.Chemin();
+    for (const size_t longueur : {256u, 257u, 258u, 259u, 260u}) {
+        SCOPED_TRACE(longueur);
+        const std::string base = dossier + "\\" + chemins_longs::NomPourLongueur(dossier, longueur, ".dlm");
+        ASSERT_EQ((base + ".dlm").size(), longueur);
+        for (const char* e : Extensions)
+            EcrireFichierEntier(base + e, std::string("ancien") + e);
+        const auto avant = chemins_longs::Contenu(dossier);
+        ASSERT_EQ(avant.size(), 3u);
+        const std::string signale = EnregistrerBanque(base, {"mer", "Bal"});
+        if (longueur == 256) {
+            EXPECT_EQ(signale, "");
+            EXPECT_EQ(LireFichierEntier(base + ".dlm"), "mer\r\nBal\r\n");
+            EXPECT_EQ(chemins_longs::Contenu(dossier).size(), 3u);
+        } else {
+            EXPECT_EQ(signale, base + ".dlm");
+            for (const char* e : Extensions)
+                EXPECT_EQ(LireFichierEntier(base + e), std::string("ancien") + e) << e;
+            EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant);
+        }
+        chemins_longs::Vider(dossier);
+    }
 }
 
 }  // namespace

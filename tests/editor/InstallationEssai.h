@@ -38,6 +38,54 @@ inline std::string ListeDlm(const std::vector<std::string>& mots)
     return s;
 }
 
+// Another program's hold on a file: open for reading with the given sharing until the hold
+// ends, or until a thread of its own closes it after a delay.
+class TenueFichier {
+public:
+    TenueFichier(const std::string& chemin, DWORD partage)
+        : m_fichier(CreateFileA(chemin.c_str(), GENERIC_READ, partage, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr))
+    {
+        EXPECT_NE(m_fichier, INVALID_HANDLE_VALUE) << chemin << ": error " << GetLastError();
+    }
+    ~TenueFichier()
+    {
+        if (m_fil) {
+            WaitForSingleObject(m_fil, INFINITE);
+            CloseHandle(m_fil);
+        }
+        Liberer();
+    }
+    TenueFichier(const TenueFichier&) = delete;
+    TenueFichier& operator=(const TenueFichier&) = delete;
+
+    void LibererApres(DWORD millisecondes)
+    {
+        m_delai = millisecondes;
+        m_fil = CreateThread(nullptr, 0, &LibererPlusTard, this, 0, nullptr);
+        ASSERT_NE(m_fil, nullptr);
+    }
+
+private:
+    void Liberer()
+    {
+        if (m_fichier != INVALID_HANDLE_VALUE)
+            CloseHandle(m_fichier);
+        m_fichier = INVALID_HANDLE_VALUE;
+    }
+    static DWORD WINAPI LibererPlusTard(LPVOID tenue)
+    {
+        auto* t = static_cast<TenueFichier*>(tenue);
+        Sleep(t->m_delai);
+        t->Liberer();
+        return 0;
+    }
+
+    HANDLE m_fichier;
+    HANDLE m_fil = nullptr;
+    DWORD m_delai = 0;
+};
+
 class InstallationEssai : public ::testing::Test {
 protected:
     void SetUp() override

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/editor/InstallationEssai.h"
 
 namespace {
 
 using essai_editeur::InstallationEssai;
+using essai_editeur::TenueFichier;
 
 // A password store whose key the test chooses.
 class MotDePasseEssai : public CMotDePasseFichier {
@@ -18,6 +21,14 @@ class MotDePasse : public InstallationEssai {
 protected:
     std::string Fichier() const { return Usagers() + "\\GESTION.DRS"; }
     DWORD Attributs() const { return GetFileAttributesA(Fichier().c_str()); }
+    // Writes the password file holding "Secret" and answers its bytes.
+    std::string EcrireSecret()
+    {
+        CMotDePasseGestion m;
+        m.FixerMotDePasse("Secret");
+        m.Sauvegarder();
+        return LireFichierEntier(Fichier());
+    }
 };
 
 TEST_F(MotDePasse, SansFichierCreeLeMotDePasseVide)
@@ -150,6 +161,103 @@ TEST_F(MotDePasse, FichiersLusEntiersNeSontPasAbimes)
         EXPECT_EQ(m.Verifier(""), !c.exige) << c.contenu.size();
         EXPECT_TRUE(LireFichierEntier(Fichier()) == c.contenu) << c.contenu.size();
     }
+}
+
+// Only a password file that is absent means that no password is set, and only then is the file
+// written. One that is there but does not open (held by another program that does not share
+// reading, a folder of that name) keeps the gate shut, as a damaged file does, and is left as it
+// is; one held with reading shared reads as usual.
+TEST_F(MotDePasse, SeulUnFichierAbsentVeutDireSansMotDePasse)
+{
+    enum class Chemin { Absent, Fichier, Dossier };
+    enum class Attendu { SansMotDePasse, Secret, PorteFermee };
+    struct Cas {
+        const char* description;
+        Chemin chemin;
+        bool tenu;
+        DWORD partage;
+        Attendu attendu;
+    };
+    const Cas cas[] = {
+        {"absent", Chemin::Absent, false, 0, Attendu::SansMotDePasse},
+        {"held, no sharing", Chemin::Fichier, true, 0, Attendu::PorteFermee},
+        {"held, writing shared only", Chemin::Fichier, true, FILE_SHARE_WRITE, Attendu::PorteFermee},
+        {"held, reading shared", Chemin::Fichier, true, FILE_SHARE_READ, Attendu::Secret},
+        {"held, reading and writing shared", Chemin::Fichier, true, FILE_SHARE_READ | FILE_SHARE_WRITE,
+         Attendu::Secret},
+        {"a folder of that name", Chemin::Dossier, false, 0, Attendu::PorteFermee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.description);
+        SetFileAttributesA(Fichier().c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(Fichier().c_str());
+        RemoveDirectoryA(Fichier().c_str());
+        std::string avant;
+        if (c.chemin == Chemin::Fichier) {
+            avant = EcrireSecret();
+        } else if (c.chemin == Chemin::Dossier) {
+            ASSERT_TRUE(CreateDirectoryA(Fichier().c_str(), nullptr));
+        }
+        {
+            std::unique_ptr<TenueFichier> tenue;
+            if (c.tenu)
+                tenue.reset(new TenueFichier(Fichier(), c.partage));
+            CMotDePasseGestion m;
+            switch (c.attendu) {
+            case Attendu::SansMotDePasse:
+                EXPECT_FALSE(m.FichierAbime());
+                EXPECT_FALSE(m.Exige());
+                EXPECT_TRUE(m.Verifier(""));
+                break;
+            case Attendu::Secret:
+                EXPECT_FALSE(m.FichierAbime());
+                EXPECT_EQ(m.RetourneMotDePasse(), "Secret");
+                EXPECT_TRUE(m.Verifier("sECRET"));
+                break;
+            case Attendu::PorteFermee:
+                EXPECT_TRUE(m.FichierAbime());
+                EXPECT_TRUE(m.Exige());
+                for (const char* saisie : {"", "Secret", "SECRET"})
+                    EXPECT_FALSE(m.Verifier(saisie)) << saisie;
+                break;
+            }
+        }
+        if (c.chemin == Chemin::Dossier) {
+            EXPECT_NE(Attributs(), INVALID_FILE_ATTRIBUTES);
+            EXPECT_TRUE(Attributs() & FILE_ATTRIBUTE_DIRECTORY);
+        } else if (c.chemin == Chemin::Absent) {
+            EXPECT_EQ(LireFichierEntier(Fichier()), B("\0\0\0\0", 4));
+            EXPECT_EQ(Attributs() & 0x27u, 0x23u);
+        } else {
+            EXPECT_TRUE(LireFichierEntier(Fichier()) == avant);
+            EXPECT_EQ(Attributs() & 0x27u, 0x23u);
+        }
+    }
+}
+
+// A hold that ends within about a second is waited for: the password is read once it ends.
+TEST_F(MotDePasse, UneTenueBreveEstAttendue)
+{
+    const std::string avant = EcrireSecret();
+    TenueFichier tenue(Fichier(), 0);
+    tenue.LibererApres(200);
+    CMotDePasseGestion m;
+    EXPECT_FALSE(m.FichierAbime());
+    EXPECT_EQ(m.RetourneMotDePasse(), "Secret");
+    EXPECT_TRUE(LireFichierEntier(Fichier()) == avant);
+}
+
+// A users directory that does not exist holds no password file: no password, and the file that
+// cannot be written there is not reported (nor the directory made).
+TEST_F(MotDePasse, RepertoireUsagersAbsentSansMotDePasse)
+{
+    const std::string absent = Usagers() + "\\Absent";
+    essai_editeur::EcrireTexte("RepUsagers", absent);
+    CMotDePasseGestion m;
+    EXPECT_FALSE(m.FichierAbime());
+    EXPECT_FALSE(m.Exige());
+    EXPECT_EQ(m.RetourneChemin(), absent + "\\GESTION.DRS");
+    EXPECT_EQ(GetFileAttributesA(absent.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(Verifier, CasseDesLettresAaZSeulement)

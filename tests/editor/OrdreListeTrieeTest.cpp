@@ -37,14 +37,15 @@ protected:
     }
 
     // The same lines in the order found, each up to its NUL.
-    Mots ParLOrdre(const Mots& lignes)
+    Mots ParLOrdre(const Mots& lignes) { return EnOrdre(lignes, OrdreListeTriee(lignes, Locale())); }
+    Mots EnOrdre(const Mots& lignes, const std::vector<size_t>& ordre)
     {
-        const LCID locale = static_cast<LCID>(SendMessageA(m_liste, LB_GETLOCALE, 0, 0));
         Mots resultat;
-        for (const size_t i : OrdreListeTriee(lignes, locale))
+        for (const size_t i : ordre)
             resultat.push_back(lignes.at(i).c_str());
         return resultat;
     }
+    LCID Locale() { return static_cast<LCID>(SendMessageA(m_liste, LB_GETLOCALE, 0, 0)); }
 
     HWND m_liste = nullptr;
 };
@@ -97,11 +98,21 @@ TEST_F(OrdreListe, CeluiDeLaListeSurDesListesAuHasard)
 // place of each added line depends on where the search first meets the group.
 TEST_F(OrdreListe, GroupesLongsDeLignesEgalesSaufLaCasse)
 {
+    const std::string longMot(300, 'q'), longMotE = longMot + "\xE9", longMotAvecTirets = "\xAD" + longMot + "\xAD";
     const std::vector<Mots> jeux = {
         {"ab", "AB", "Ab", "aB", "abc", "ABC", "\xE9t\xE9", "\xC9T\xC9", ""},
         {"x", "X"},
         {"", "\x01", "\x7F", std::string("\x01\0" "a", 3), "a", "A"},
         {"Mer", "mer", "MER", "mer", "zoo", "Zoo", "a"},
+        // Soft hyphens, which the comparison passes over: each line equals the one without them.
+        {"a", "\xAD" "a", "a\xAD", "A\xAD\xAD", "\xAD", "", "\xAD\xAD", "b\xAD", "B", "\xAD" "b"},
+        // Ligatures and the letters they stand for.
+        {"\xE6", "ae", "AE", "\xC6", "aE", "\x9C", "oe", "OE", "\x8C", "\xDF", "ss", "SS", "a\xE6", "aae"},
+        // Case groups whose bytes cross: in bytes every capital comes before every small letter.
+        {"b", "A", "B", "a", "\xC0", "\xE0", "Z", "z", "ba", "BA", "Ab", "aB", "\xC9", "e", "\xE9", "E"},
+        // Long lines, whose keys are longer than most: case variants, accents, soft hyphens.
+        {longMot, "Q" + longMot.substr(1), longMot + "Q", longMotE, "Q" + longMotE.substr(1), longMotAvecTirets,
+         longMot.substr(0, 299) + "\xAD" + "Q"},
     };
     unsigned graine = 99;
     for (size_t j = 0; j < jeux.size(); ++j) {
@@ -124,6 +135,20 @@ TEST_F(OrdreListe, ListesDejaTrieesEtALEnvers)
     EXPECT_EQ(ParLOrdre(lignes), ParLaListe(lignes));
     const Mots envers(lignes.rbegin(), lignes.rend());
     EXPECT_EQ(ParLOrdre(envers), ParLaListe(envers));
+}
+
+// Keys made otherwise than the comparison (case kept, the string sort's place of hyphens and
+// apostrophes): the comparison finds them out, and the order is still the list's.
+TEST_F(OrdreListe, DesClesQuiNeSuiventPasLaComparaisonNeChangentPasLOrdre)
+{
+    unsigned graine = 77;
+    const Mots lignes = ListeAuHasard(graine, 3000);
+    const Mots attendu = ParLaListe(lignes);
+    for (const DWORD drapeaux : {DWORD(0), DWORD(NORM_IGNORECASE | SORT_STRINGSORT)}) {
+        EXPECT_EQ(EnOrdre(lignes, OrdreListeTrieeParCles(lignes, Locale(), drapeaux)), attendu) << "flags " << drapeaux;
+        const Mots peu = {"co-op", "coop", "co'op", "Coop", "\xE9t\xE9", "ete", "\xC9t\xE9", "b"};
+        EXPECT_EQ(EnOrdre(peu, OrdreListeTrieeParCles(peu, Locale(), drapeaux)), ParLaListe(peu)) << "flags " << drapeaux;
+    }
 }
 
 TEST(TextesListe, ChaqueOctetRevientDeLaListe)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,20 @@ public:
 
     // The visible window of that kind, waited for at most 60 s; null when the program ended
     // first or the time ran out.
-    HWND Attendre(Fenetre quoi)
+    HWND Attendre(Fenetre quoi) { return Attendre({quoi}); }
+
+    // The first visible window of one of these kinds, waited for in the same way; `vue` is set
+    // to the kind found.
+    HWND Attendre(std::initializer_list<Fenetre> quoi, Fenetre* vue = nullptr)
     {
         for (int essai = 0; m_lance && essai < 600; ++essai) {
-            if (HWND h = Trouver(quoi))
-                return h;
+            for (Fenetre f : quoi) {
+                if (HWND h = Trouver(f)) {
+                    if (vue)
+                        *vue = f;
+                    return h;
+                }
+            }
             if (WaitForSingleObject(m_processus.hProcess, 100) == WAIT_OBJECT_0)
                 return nullptr;
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/CheminsLongs.h"
 #include "tests/common/RepertoireTemporaire.h"
 
 namespace {
@@ -114,6 +115,33 @@ TEST_F(Sauvegarde, SauvegardeExistanteJamaisRemplacee)
     EXPECT_TRUE(CreerSauvegarde(liste, sauvegarde, operations));
     EXPECT_TRUE(LireFichierEntier(sauvegarde) == contenu);
     EXPECT_FALSE(FichierExiste(sauvegarde + ".tmp"));
+}
+
+// A standard list whose path is 257 to 260 characters long leaves no room for the backup's
+// temporary name (".dbk.tmp"): no backup is made and the folder holds what it held, at every
+// opening. At 256 characters the backup is made.
+TEST(SauvegardeCheminLong, AucunFichierLaisse)
+{
+    RepertoireTemporaire d;
+    const std::string dossier = d.Chemin();
+    for (const size_t longueur : {256u, 257u, 258u, 259u, 260u}) {
+        SCOPED_TRACE(longueur);
+        const std::string base = dossier + "\\" + chemins_longs::NomPourLongueur(dossier, longueur, ".dlm");
+        EcrireFichierEntier(base + ".dlm", "chat\r\nzoo\r\n");
+        const auto avant = chemins_longs::Contenu(dossier);
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            const bool faite = CreerSauvegarde(base + ".dlm", base + ".dbk");
+            if (longueur == 256) {
+                EXPECT_EQ(faite, ouverture == 0);
+                EXPECT_EQ(LireFichierEntier(base + ".dbk"), "chat\r\nzoo\r\n");
+                EXPECT_EQ(chemins_longs::Contenu(dossier).size(), 2u);
+            } else {
+                EXPECT_FALSE(faite);
+                EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant) << ouverture;
+            }
+        }
+        chemins_longs::Vider(dossier);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // only the unavoidable work on the same fixture (made here with the project's own code).
 //   main dialog filled with 1,000 (and, with --10000, 10,000) course models, and its list filled
 //   again after a word-bank dialog closes;
-//   banks of 100,000 and 200,000 words in random order opened, and a saved (sorted) one;
+//   banks of 100,000 and 200,000 words in random order opened, and a saved (sorted) one, and
+//   two banks of 200,000 lines that all compare equal (case variants of one long word; one word
+//   with soft hyphens here and there);
 //   the dialog's own save of a 200,000-word bank (closed with "Oui");
 //   one word inserted into a 1,000- and a 100,000-word bank, 1,000 and 10,000 selected words
 //   deleted; 1,000,000 French words and 1,000,000 long words saved.
@@ -556,10 +558,48 @@ double PlancherEnregistrement(const std::string& base, const std::vector<std::st
 void SupprimerBanque(const std::string& base);
 void ChoisirEparpilles(HWND liste, int n);
 
-// Floor of the opening: the word list read whole and split, its lines sorted with the list box's
-// comparison (lstrcmpiA, the user's locale without regard to case), then appended to the
-// program's own list with storage reserved and the redraw held, then the dialog shown and
-// painted. Answers the list's lines (taken after the timing).
+// Sort keys of lines, made once each as the list box's comparison weighs them (LCMapStringW,
+// without regard to case, on the list box's locale), in one buffer.
+struct ClesPlancher {
+    std::vector<unsigned char> octets;
+    std::vector<size_t> debuts;
+    void Faire(const std::vector<const char*>& lignes, LCID locale)
+    {
+        octets.clear();
+        debuts.assign(1, 0);
+        std::vector<wchar_t> texte;
+        std::vector<unsigned char> cle(4096);
+        for (const char* ligne : lignes) {
+            const int n = static_cast<int>(std::strlen(ligne));
+            texte.resize(static_cast<size_t>(n) + 1);
+            texte[static_cast<size_t>(n ? MultiByteToWideChar(CP_ACP, 0, ligne, n, texte.data(), n) : 0)] = L'\0';
+            auto faire = [&] {
+                return LCMapStringW(locale, LCMAP_SORTKEY | NORM_IGNORECASE, texte.data(), -1,
+                                    reinterpret_cast<LPWSTR>(cle.data()), static_cast<int>(cle.size()));
+            };
+            int taille = faire();
+            if (taille == 0) {
+                cle.resize(static_cast<size_t>(LCMapStringW(locale, LCMAP_SORTKEY | NORM_IGNORECASE, texte.data(), -1, nullptr, 0)) + 1);
+                taille = faire();
+            }
+            if (taille <= 0)
+                Erreur("the floor could not make a sort key");
+            octets.insert(octets.end(), cle.data(), cle.data() + (taille > 0 ? taille : 0));
+            debuts.push_back(octets.size());
+        }
+    }
+    int Comparer(size_t a, size_t b) const
+    {
+        const size_t la = debuts[a + 1] - debuts[a], lb = debuts[b + 1] - debuts[b];
+        const int c = std::memcmp(octets.data() + debuts[a], octets.data() + debuts[b], std::min(la, lb));
+        return c != 0 ? c : la < lb ? -1 : la > lb ? 1 : 0;
+    }
+};
+
+// Floor of the opening: the word list read whole and split, a sort key made once per line,
+// the lines sorted by their keys with std::sort, then appended to the program's own list with
+// storage reserved and the redraw held, then the dialog shown and painted. Answers the list's
+// lines (taken after the timing).
 double PlancherOuverture(const std::string& dlm, std::vector<std::string>& lignes)
 {
     const double debut = Maintenant();
@@ -581,11 +621,16 @@ double PlancherOuverture(const std::string& dlm, std::vector<std::string>& ligne
         mots.push_back(&texte[i]);
         i = fin + 1;
     }
-    std::sort(mots.begin(), mots.end(), [](const char* a, const char* b) { return lstrcmpiA(a, b) < 0; });
+    ClesPlancher cles;
+    cles.Faire(mots, static_cast<LCID>(SendMessageA(liste, LB_GETLOCALE, 0, 0)));
+    std::vector<size_t> ordre(mots.size());
+    for (size_t k = 0; k < ordre.size(); ++k)
+        ordre[k] = k;
+    std::sort(ordre.begin(), ordre.end(), [&cles](size_t a, size_t b) { return cles.Comparer(a, b) < 0; });
     SendMessageA(liste, WM_SETREDRAW, FALSE, 0);
     SendMessageA(liste, LB_INITSTORAGE, mots.size(), texte.size());
-    for (const char* mot : mots)
-        SendMessageA(liste, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(mot));
+    for (const size_t k : ordre)
+        SendMessageA(liste, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(mots[k]));
     SendMessageA(liste, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(liste, nullptr, TRUE);
     ShowWindow(dlg, SW_SHOW);
@@ -595,6 +640,32 @@ double PlancherOuverture(const std::string& dlm, std::vector<std::string>& ligne
     DestroyWindow(dlg);
     Vider();
     return fin - debut;
+}
+
+// Whether two lists hold the same lines in the same order of their keys: lines of equal keys
+// may stand in another order in each (the floor does not place them as the list box does).
+bool MemesGroupes(std::vector<std::string> a, std::vector<std::string> b)
+{
+    if (a.size() != b.size())
+        return false;
+    std::vector<const char*> pa, pb;
+    for (size_t k = 0; k < a.size(); ++k) {
+        pa.push_back(a[k].c_str());
+        pb.push_back(b[k].c_str());
+    }
+    ClesPlancher ca, cb;
+    ca.Faire(pa, GetUserDefaultLCID());
+    cb.Faire(pb, GetUserDefaultLCID());
+    for (size_t k = 0; k < a.size(); ++k) {
+        const size_t la = ca.debuts[k + 1] - ca.debuts[k], lb = cb.debuts[k + 1] - cb.debuts[k];
+        if (la != lb || std::memcmp(ca.octets.data() + ca.debuts[k], cb.octets.data() + cb.debuts[k], la) != 0)
+            return false;
+        if (k > 0 && ca.Comparer(k - 1, k) > 0)
+            return false;
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 // Distinct words in random order.
@@ -609,8 +680,9 @@ std::vector<std::string> MotsAuHasard(unsigned nombre)
     return mots;
 }
 
-// The bank opened a few times in the dialog, the floor as many; the lines of both compared.
-void MesurerOuverture(const std::string& nom, const std::string& dlm, const char* cas)
+// The bank opened a few times in the dialog, the floor as many; the lines of both compared
+// (with `egales`, lines of equal keys in any order).
+void MesurerOuverture(const std::string& nom, const std::string& dlm, const char* cas, bool egales = false)
 {
     std::vector<double> reels, planchers;
     std::vector<std::string> lignesPlancher, lignesReelles;
@@ -623,7 +695,7 @@ void MesurerOuverture(const std::string& nom, const std::string& dlm, const char
                                      Commande(dlg, IDC_FERMER);
                                  }}));
     }
-    if (lignesReelles != lignesPlancher)
+    if (egales ? !MemesGroupes(lignesReelles, lignesPlancher) : lignesReelles != lignesPlancher)
         Erreur(std::string(cas) + ": the dialog's lines are not the floor's (" + std::to_string(lignesReelles.size()) +
                " and " + std::to_string(lignesPlancher.size()) + ")");
     Ligne(cas, Mediane(reels), Mediane(planchers));
@@ -640,6 +712,43 @@ void CasOuverture(const std::string& banques, bool ouvrir, bool fermer)
         if (ouvrir) {
             const std::string cas = "open a " + std::to_string(nombre / 1000) + ",000-word bank (random order)";
             MesurerOuverture(nom, banques + "\\" + nom + ".dlm", cas.c_str());
+        }
+    }
+    if (ouvrir) {
+        // Lines that all compare equal: case variants of one long word, and one word with soft
+        // hyphens (which the comparison passes over) here and there.
+        const std::string mot = "anticonstitutionnellementinterminablementextraordinairement";
+        std::vector<std::string> casse, tirets;
+        unsigned graine = 99;
+        auto hasard = [&graine](unsigned n) {
+            graine = graine * 1103515245u + 12345u;
+            return (graine >> 8) % n;
+        };
+        for (unsigned k = 0; k < 200000; ++k) {
+            std::string v = mot;
+            for (char& c : v)
+                if (hasard(2))
+                    c = static_cast<char>(c - 'a' + 'A');
+            casse.push_back(v);
+            std::string t = "tiret";
+            for (unsigned j = hasard(40); j > 0; --j)
+                t.insert(hasard(static_cast<unsigned>(t.size()) + 1), 1, '\xAD');
+            tirets.push_back(t);
+        }
+        const struct {
+            const char* nom;
+            const std::vector<std::string>& mots;
+            const char* cas;
+        } egales[] = {
+            {"casse200k", casse, "open 200,000 case variants of one 59-letter word"},
+            {"tirets200k", tirets, "open 200,000 lines equal but for soft hyphens"},
+        };
+        for (const auto& e : egales) {
+            if (!EnregistrerBanque(banques + "\\" + e.nom, e.mots).empty()) {
+                Erreur(std::string("cannot write the bank ") + e.nom);
+                continue;
+            }
+            MesurerOuverture(e.nom, banques + "\\" + e.nom + ".dlm", e.cas, true);
         }
     }
     if (!fermer)
