@@ -955,31 +955,47 @@ void CasBanque(const std::string& banques, unsigned nombre, bool inserer, bool s
 
 // ---------------------------------------------------------------- saving
 
-bool Ecrire(const std::string& chemin, const void* octets, size_t n)
-{
-    FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool ok = std::fwrite(octets, 1, n, f) == n;
-    return std::fclose(f) == 0 && ok;
-}
+// A file written from blocks of bytes, each handed to the system as it is filled.
+class FichierPlancher {
+public:
+    explicit FichierPlancher(const std::string& chemin)
+        : m_h(CreateFileA(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)),
+          m_ok(m_h != INVALID_HANDLE_VALUE)
+    {
+    }
+    ~FichierPlancher()
+    {
+        if (m_h != INVALID_HANDLE_VALUE)
+            CloseHandle(m_h);
+    }
+    void Ecrire(const void* octets, size_t n)
+    {
+        DWORD ecrits = 0;
+        if (m_ok && n > 0)
+            m_ok = WriteFile(m_h, octets, static_cast<DWORD>(n), &ecrits, nullptr) && ecrits == n;
+    }
+    bool Fermer()
+    {
+        const bool ok = m_ok && m_h != INVALID_HANDLE_VALUE && CloseHandle(m_h);
+        m_h = INVALID_HANDLE_VALUE;
+        return ok;
+    }
 
-// Floor: the three files' bytes computed with plain tables and written with fwrite.
+private:
+    HANDLE m_h;
+    bool m_ok;
+};
+
+// Floor: one pass over the words for the alphabet, then the list and the masks computed with
+// plain tables into one reused block and written as each block fills; three files made.
 double PlancherEnregistrement(const std::string& base, const std::vector<std::string>& mots)
 {
     const double debut = Maintenant();
-    size_t taille = 0;
-    for (const std::string& mot : mots)
-        taille += mot.size() + 2;
-    std::string liste;
-    liste.reserve(taille);
+    const size_t Bloc = 256 * 1024;
     bool vu[256] = {};
-    for (const std::string& mot : mots) {
-        liste += mot;
-        liste += "\r\n";
+    for (const std::string& mot : mots)
         for (unsigned char c : mot)
             vu[c] = true;
-    }
     vu['\n'] = false;
     // The alphabet in signed byte order, with each letter's position.
     std::string alphabet(4, '\0');
@@ -994,19 +1010,51 @@ double PlancherEnregistrement(const std::string& base, const std::vector<std::st
     const uint32_t n = static_cast<uint32_t>(alphabet.size() - 4);
     for (int k = 0; k < 4; ++k)
         alphabet[size_t(k)] = static_cast<char>((n >> (8 * k)) & 0xFF);
+
+    std::vector<unsigned char> bloc(Bloc);
+    FichierPlancher liste(base + ".dlm");
+    size_t rempli = 0;
+    for (const std::string& mot : mots) {
+        if (rempli + mot.size() + 2 > Bloc) {
+            liste.Ecrire(bloc.data(), rempli);
+            rempli = 0;
+        }
+        if (mot.size() + 2 > Bloc) {
+            liste.Ecrire(mot.data(), mot.size());
+            liste.Ecrire("\r\n", 2);
+            continue;
+        }
+        std::memcpy(bloc.data() + rempli, mot.data(), mot.size());
+        rempli += mot.size();
+        bloc[rempli++] = '\r';
+        bloc[rempli++] = '\n';
+    }
+    liste.Ecrire(bloc.data(), rempli);
+    bool ok = liste.Fermer();
+
+    FichierPlancher dal(base + ".dal");
+    dal.Ecrire(alphabet.data(), alphabet.size());
+    ok = dal.Fermer() && ok;
+
     const size_t parMot = (n + 7) / 8;
-    std::vector<unsigned char> index(mots.size() * parMot, 0);
-    for (size_t i = 0; i < mots.size(); ++i) {
-        unsigned char* masque = index.data() + i * parMot;
-        for (unsigned char c : mots[i]) {
-            const int p = position[c] - 1;
-            if (p >= 0)
-                masque[p / 8] |= static_cast<unsigned char>(1u << (p % 8));
+    FichierPlancher index(base + ".dim");
+    if (parMot > 0) {
+        const size_t motsParBloc = std::max<size_t>(1, Bloc / parMot);
+        for (size_t premier = 0; premier < mots.size(); premier += motsParBloc) {
+            const size_t combien = std::min(motsParBloc, mots.size() - premier);
+            std::memset(bloc.data(), 0, combien * parMot);
+            for (size_t j = 0; j < combien; ++j) {
+                unsigned char* masque = bloc.data() + j * parMot;
+                for (unsigned char c : mots[premier + j]) {
+                    const int p = position[c] - 1;
+                    if (p >= 0)
+                        masque[p >> 3] = static_cast<unsigned char>(masque[p >> 3] | (1u << (p & 7)));
+                }
+            }
+            index.Ecrire(bloc.data(), combien * parMot);
         }
     }
-    const bool ok = Ecrire(base + ".dlm", liste.data(), liste.size()) &&
-                    Ecrire(base + ".dal", alphabet.data(), alphabet.size()) &&
-                    Ecrire(base + ".dim", index.data(), index.size());
+    ok = index.Fermer() && ok;
     const double fin = Maintenant();
     if (!ok)
         Erreur("the floor could not write " + base);
