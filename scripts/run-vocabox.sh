@@ -48,10 +48,11 @@ fi
 cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$jobs" --target vocabox demo_setup
 
-# The demo prefix keeps Wine's X11 graphics driver (the test prefix uses the null one). A French
-# locale gives the system's own buttons and texts (message boxes' "Oui", "Non") in French.
+# The demo prefix keeps Wine's X11 graphics driver (the test prefix uses the null one). Wine runs
+# in French, so that the system's own buttons and texts (message boxes' "Oui", "Non") are French,
+# with Unix file names read as UTF-8, so that accented bank and folder names work.
 export WINEPREFIX=$build/demo-prefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-wine_fr() { env LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 wine "$@"; }
+wine_fr() { BUILD_DIR=$build "$top/scripts/wine-french.sh" wine "$@"; }
 if [ ! -f "$WINEPREFIX/.ready" ]; then
   echo "Preparing the Wine prefix $WINEPREFIX ..."
 fi

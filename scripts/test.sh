@@ -11,8 +11,8 @@ cmake --build "$build" -j"$jobs"
 export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -f "$WINEPREFIX/.ready"
 "$top/scripts/wine-prefix.sh" "$WINEPREFIX"
-# One persistent wineserver for the whole run.
-wineserver -p
+# One persistent wineserver for the whole run, holding none of this script's output.
+wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 cd "$build"
 ctest --output-on-failure -j"$jobs" "$@"

@@ -99,30 +99,6 @@ std::string CheminProgramme(const std::string& nom)
     return s.substr(0, s.find_last_of("\\/") + 1) + nom;
 }
 
-std::string CheminDans(const std::string& dossier, const std::string& nom)
-{
-    if (dossier.empty())
-        return nom;
-    const char barre = dossier.find('\\') != std::string::npos ? '\\' : '/';
-    const char fin = dossier.back();
-    return fin == '/' || fin == '\\' ? dossier + nom : dossier + barre + nom;
-}
-
-std::string CreerDossier(const std::string& chemin)
-{
-    const DWORD attributs = GetFileAttributesA(chemin.c_str());
-    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return "";
-    if (CreateDirectoryA(chemin.c_str(), nullptr))
-        return "";
-    const DWORD erreur = GetLastError();
-    if (erreur == ERROR_ALREADY_EXISTS || GetFileAttributesA(chemin.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return "a file of that name is in the way";
-    if (erreur == ERROR_PATH_NOT_FOUND)
-        return "its parent folder does not exist";
-    return "error " + std::to_string(erreur);
-}
-
 PixelsImage LirePixels(HGLOBAL dib)
 {
     PixelsImage p;

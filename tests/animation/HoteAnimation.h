@@ -3,6 +3,7 @@
 #pragma once
 
 #include "animation/engine/Enregistrements.h"
+#include "tests/common/Dossier.h"
 
 #include <windows.h>
 
@@ -48,13 +49,6 @@ size_t OctetsTasProcessus();
 
 // Path of a file beside the running program.
 std::string CheminProgramme(const std::string& nom);
-
-// The path of `nom` in the folder, written with the folder's own separator: a backslash when the
-// folder holds one, else a slash (the Unix path that a shell gives under Wine).
-std::string CheminDans(const std::string& dossier, const std::string& nom);
-
-// Creates the folder (not its parents); answers an empty text, or why it could not.
-std::string CreerDossier(const std::string& chemin);
 
 // The pixels of an 8-bit packed DIB, top row first, width x height bytes.
 struct PixelsImage {

@@ -1,8 +1,9 @@
 // Saves a set of small and large banks (EnregistrerBanque) into a folder, to compare the saved
 // files byte for byte between two builds; the save's speed is measured by bench_vocabox.exe.
 //
-//   banques_fixtures.exe DIR
+//   banques_fixtures.exe DIR   (DIR is made if missing; its parent must exist)
 #include "editor/EnregistrementBanque.h"
+#include "tests/common/Dossier.h"
 
 #include <windows.h>
 
@@ -74,20 +75,30 @@ void Effacer(const std::string& base)
         DeleteFileA((base + e).c_str());
 }
 
-void Fixture(const std::string& dossier, const std::string& nom, const std::vector<std::string>& mots)
+// Saves the bank and writes beside it what the save answered; false when that cannot be written.
+bool Fixture(const std::string& dossier, const std::string& nom, const std::vector<std::string>& mots)
 {
     const std::string base = dossier + "\\" + nom;
     Effacer(base);
     const std::string echec = EnregistrerBanque(base, mots);
     FILE* p = std::fopen((base + ".resultat").c_str(), "wb");
     const std::string texte = echec.empty() ? std::string("saved\n") : "failed: " + echec.substr(dossier.size() + 1) + "\n";
-    std::fwrite(texte.data(), 1, texte.size(), p);
-    std::fclose(p);
+    bool ecrit = p != nullptr && std::fwrite(texte.data(), 1, texte.size(), p) == texte.size();
+    if (p != nullptr && std::fclose(p) != 0)
+        ecrit = false;
+    if (!ecrit)
+        std::fprintf(stderr, "banques_fixtures: cannot write %s\n", CheminDans(dossier, nom + ".resultat").c_str());
+    return ecrit;
 }
 
 int Fixtures(const std::string& dossier)
 {
-    CreateDirectoryA(dossier.c_str(), nullptr);
+    const std::string pourquoi = CreerDossier(dossier);
+    if (!pourquoi.empty()) {
+        std::fprintf(stderr, "banques_fixtures: cannot create the output folder %s: %s\n", dossier.c_str(),
+                     pourquoi.c_str());
+        return 1;
+    }
     auto lettres = [](int n) {
         std::string s;
         for (int i = 0; i < n; ++i)
@@ -123,9 +134,11 @@ int Fixtures(const std::string& dossier)
         {"tab_et_espace", {"a\tb", "c d"}},
     };
     for (const auto& c : cas)
-        Fixture(dossier, c.nom, c.mots);
-    Fixture(dossier, "francais_1000000", MotsFrancais(1000000, 7));
-    Fixture(dossier, "longs_1000000", MotsLongs(1000000, 11));
+        if (!Fixture(dossier, c.nom, c.mots))
+            return 1;
+    if (!Fixture(dossier, "francais_1000000", MotsFrancais(1000000, 7)) ||
+        !Fixture(dossier, "longs_1000000", MotsLongs(1000000, 11)))
+        return 1;
     return 0;
 }
 

@@ -6,8 +6,9 @@
 set -u
 run=$1 exe=$2
 eval "$(grep '^export ' "$run")"
-# The registry is kept by the Wine server: it must not run under the limit.
-wineserver -p 60
+# The registry is kept by the Wine server: it must not run under the limit. A server started
+# here must not hold ctest's output pipe (when this test runs alone, no server runs before it).
+wineserver -p 60 </dev/null >/dev/null 2>&1
 dossier=$(dirname "$exe")/disque_plein
 rm -rf "$dossier" && mkdir -p "$dossier"
 trap 'rm -rf "$dossier"' EXIT
