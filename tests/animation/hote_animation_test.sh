@@ -4,26 +4,16 @@
 # Usage: hote_animation_test.sh WINE-RUN HOTE_ANIMATION.EXE PLUGIN-FOLDER
 set -u
 run=$1 exe=$2 plugins=$3
+outil=hote_animation
+. "$(dirname "$0")/../common/verifier_outil.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$plugins/scene01.scn" .
 echo "not a plug-in" >fake.scn
 echo "in the way" >file
-fails=0
 
 # Each case: expected status | text the output must hold | arguments.
-check() {
-  local status=$1 text=$2
-  shift 2
-  local out rc
-  out=$("$run" "$exe" "$@" 2>&1)
-  rc=$?
-  if [ "$rc" != "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAIL: hote_animation $*: status $rc (want $status), output: $out (want: $text)"
-    fails=$((fails + 1))
-  fi
-}
 check 2 "usage: hote_animation PLUGIN.scn SEQUENCE OUTPUT-FOLDER"
 check 2 "usage:" scene01.scn 2
 check 2 'the sequence "abc" is not a number: give 0 to 5' scene01.scn abc out

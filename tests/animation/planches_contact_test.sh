@@ -4,25 +4,15 @@
 # Usage: planches_contact_test.sh WINE-RUN PLANCHES_CONTACT.EXE PLUGIN-FOLDER
 set -u
 run=$1 exe=$2 plugins=$3
+outil=planches_contact
+. "$(dirname "$0")/../common/verifier_outil.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$plugins/scene01.scn" .
 echo "in the way" >file
-fails=0
 
 # Each case: expected status | text the output must hold | arguments.
-check() {
-  local status=$1 text=$2
-  shift 2
-  local out rc
-  out=$("$run" "$exe" "$@" 2>&1)
-  rc=$?
-  if [ "$rc" != "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAIL: planches_contact $*: status $rc (want $status), output: $out (want: $text)"
-    fails=$((fails + 1))
-  fi
-}
 check 1 "cannot create the output folder nowhere/sheets: its parent folder does not exist" nowhere/sheets scene01.scn
 [ ! -e nowhere ] || { echo "FAIL: the missing parent folder was made"; fails=$((fails + 1)); }
 check 1 "cannot create the output folder file: a file of that name is in the way" file scene01.scn

@@ -5,25 +5,15 @@
 # Usage: banques_fixtures_test.sh WINE-RUN BANQUES_FIXTURES.EXE
 set -u
 run=$1 exe=$2
+outil=banques_fixtures
+. "$(dirname "$0")/../common/verifier_outil.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 echo "in the way" >file
 mkdir bloque bloque/bal_ete.resultat
-fails=0
 
 # Each case: expected status | text the output must hold | arguments.
-check() {
-  local status=$1 text=$2
-  shift 2
-  local out rc
-  out=$("$run" "$exe" "$@" 2>&1)
-  rc=$?
-  if [ "$rc" != "$status" ] || [[ "$out" != *"$text"* ]] || [[ "$out" == *"page fault"* ]]; then
-    echo "FAIL: banques_fixtures $*: status $rc (want $status), output: $(head -5 <<<"$out") (want: $text)"
-    fails=$((fails + 1))
-  fi
-}
 check 2 "usage: banques_fixtures DIR"
 check 1 "banques_fixtures: cannot create the output folder nowhere/banks: its parent folder does not exist" nowhere/banks
 [ ! -e nowhere ] || { echo "FAIL: the missing parent folder was made"; fails=$((fails + 1)); }
