@@ -6,6 +6,7 @@
 #include "classlib/Wnd.h"
 #include "editor/MotDePasse.h"
 #include "editor/Ressources.h"
+#include "tests/common/PremiereDifference.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/PiloteDialogue.h"
 #include "tests/editor/ProgrammeEssai.h"
@@ -206,8 +207,7 @@ TEST_F(Demarrage, LeProgrammeAvecUnFichierDeMotDePasseTenu)
             CliquerDAilleurs(fenetre, IDOK);  // "&Quitter" or the message's OK
             EXPECT_EQ(programme.Fin(), 0);
         }
-        EXPECT_TRUE(LireFichierEntier(fichier) == avant)
-            << "the file holds " << LireFichierEntier(fichier).size() << " bytes";
+        EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(fichier), avant);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/common/CheminsLongs.h"
 #include "tests/common/RepertoireTemporaire.h"
+#include "tests/common/PremiereDifference.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST(EnregistrementBanque, IndexDePlusieursBlocsDeMasques)
         }
         const FichiersAttendus attendus = Attendus(mots);
         ASSERT_EQ(EnregistrerBanque(base, mots), "") << nom;
-        EXPECT_TRUE(LireFichierEntier(base + ".dlm") == attendus.dlm) << nom;
+        EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(base + ".dlm"), attendus.dlm) << nom;
         EXPECT_EQ(LireFichierEntier(base + ".dal"), attendus.dal) << nom;
         const std::string dim = LireFichierEntier(base + ".dim");
         ASSERT_EQ(dim.size(), attendus.dim.size()) << nom;
@@ -424,7 +425,7 @@ TEST(EnregistrementBanque, CheminTropLongPourLesNomsVoisinsLaisseLeDossierTelQue
             EXPECT_EQ(signale, base + ".dlm");
             for (const char* e : Extensions)
                 EXPECT_EQ(LireFichierEntier(base + e), std::string("ancien") + e) << e;
-            EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant);
+            EXPECT_EQ(chemins_longs::Contenu(dossier), avant);
         }
         chemins_longs::Vider(dossier);
     }

@@ -14,6 +14,7 @@
 #include "editor/EnregistrementBanque.h"
 #include "editor/Ressources.h"
 #include "tests/common/CheminsLongs.h"
+#include "tests/common/PremiereDifference.h"
 #include "tests/editor/InstallationEssai.h"
 #include "tests/editor/ProgrammeEssai.h"
 
@@ -111,11 +112,13 @@ protected:
         std::set<std::string> attendus(m_mots.begin(), m_mots.end());
         attendus.insert(ajoutes.begin(), ajoutes.end());
         EXPECT_EQ(lus.size(), attendus.size());
-        EXPECT_TRUE(std::set<std::string>(lus.begin(), lus.end()) == attendus);
+        EXPECT_EQ(std::set<std::string>(lus.begin(), lus.end()), attendus);
         RepertoireTemporaire temoin;
         ASSERT_EQ(EnregistrerBanque(temoin.Fichier("t"), lus), "");
         for (const char* e : Extensions) {
-            EXPECT_TRUE(LireFichierEntier(Banque("grande") + e) == LireFichierEntier(temoin.Fichier("t") + e)) << e;
+            EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(Banque("grande") + e),
+                                LireFichierEntier(temoin.Fichier("t") + e))
+                << e;
             EXPECT_FALSE(FichierExiste(Banque("grande") + e + ".tmp")) << e;
             EXPECT_FALSE(FichierExiste(Banque("grande") + e + ".old")) << e;
         }
@@ -275,7 +278,7 @@ TEST_F(EnregistrementProgramme, CheminTropLongPourLesNomsVoisinsLaisseLeDossierT
     CliquerDAilleurs(principal, IDOK);
     EXPECT_EQ(programme.Fin(), 0);
 
-    EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant);
+    EXPECT_EQ(chemins_longs::Contenu(dossier), avant);
     EXPECT_EQ(LireFichierEntier(base + ".dlm"), essai_editeur::ListeDlm({"Bal", "\xE9t\xE9"}));
     EXPECT_EQ(LireFichierEntier(base + ".dal"), "ancien alphabet");
     EXPECT_EQ(LireFichierEntier(base + ".dim"), "ancien index");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tests/editor/InstallationEssai.h"
+#include "tests/common/PremiereDifference.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(MotDePasse, FichierAbimeGardeLaPorteFermee)
         EXPECT_TRUE(m.Exige()) << c.description;
         for (const char* saisie : {"", "Secret", "SECRET", "\xFF", "a"})
             EXPECT_FALSE(m.Verifier(saisie)) << c.description << " / " << saisie;
-        EXPECT_TRUE(LireFichierEntier(Fichier()) == c.contenu) << c.description;
+        EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(Fichier()), c.contenu) << c.description;
         EXPECT_EQ(Attributs() & 0x27u, 0x23u) << c.description;
     }
 }
@@ -159,7 +160,7 @@ TEST_F(MotDePasse, FichiersLusEntiersNeSontPasAbimes)
         EXPECT_FALSE(m.FichierAbime()) << c.contenu.size();
         EXPECT_EQ(m.Exige(), c.exige) << c.contenu.size();
         EXPECT_EQ(m.Verifier(""), !c.exige) << c.contenu.size();
-        EXPECT_TRUE(LireFichierEntier(Fichier()) == c.contenu) << c.contenu.size();
+        EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(Fichier()), c.contenu) << c.contenu.size();
     }
 }
 
@@ -229,7 +230,7 @@ TEST_F(MotDePasse, SeulUnFichierAbsentVeutDireSansMotDePasse)
             EXPECT_EQ(LireFichierEntier(Fichier()), B("\0\0\0\0", 4));
             EXPECT_EQ(Attributs() & 0x27u, 0x23u);
         } else {
-            EXPECT_TRUE(LireFichierEntier(Fichier()) == avant);
+            EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(Fichier()), avant);
             EXPECT_EQ(Attributs() & 0x27u, 0x23u);
         }
     }
@@ -244,7 +245,7 @@ TEST_F(MotDePasse, UneTenueBreveEstAttendue)
     CMotDePasseGestion m;
     EXPECT_FALSE(m.FichierAbime());
     EXPECT_EQ(m.RetourneMotDePasse(), "Secret");
-    EXPECT_TRUE(LireFichierEntier(Fichier()) == avant);
+    EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(Fichier()), avant);
 }
 
 // A users directory that does not exist holds no password file: no password, and the file that

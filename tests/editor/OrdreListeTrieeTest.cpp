@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/common/PremiereDifference.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(TextesListe, ChaqueOctetRevientDeLaListe)
     SendMessageA(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tous.c_str()));
     std::string lu(300, '\0');
     lu.resize(static_cast<size_t>(SendMessageA(liste, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(&lu[0]))));
-    EXPECT_TRUE(lu == tous);
+    EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, lu, tous);
     DestroyWindow(liste);
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/common/CheminsLongs.h"
 #include "tests/common/RepertoireTemporaire.h"
+#include "tests/common/PremiereDifference.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(Sauvegarde, CopieEntiereSousLeNomDeLaSauvegarde)
     EcrireFichierEntier(liste, contenu);
     OperationsEssai operations;
     EXPECT_TRUE(CreerSauvegarde(liste, sauvegarde, operations));
-    EXPECT_TRUE(LireFichierEntier(sauvegarde) == contenu);
+    EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(sauvegarde), contenu);
     EXPECT_FALSE(FichierExiste(sauvegarde + ".tmp"));
     // An empty list gives an empty backup.
     EcrireFichierEntier(rep.Fichier("vide.dlm"), "");
@@ -87,7 +88,7 @@ TEST_F(Sauvegarde, CopieCourteOuEnEchecNeLaissePasDeSauvegarde)
         EXPECT_FALSE(FichierExiste(sauvegarde + ".tmp")) << c.description;
         OperationsEssai entieres;
         EXPECT_TRUE(CreerSauvegarde(liste, sauvegarde, entieres)) << c.description;
-        EXPECT_TRUE(LireFichierEntier(sauvegarde) == contenu) << c.description;
+        EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(sauvegarde), contenu) << c.description;
     }
 }
 
@@ -113,7 +114,7 @@ TEST_F(Sauvegarde, SauvegardeExistanteJamaisRemplacee)
     EcrireFichierEntier(sauvegarde + ".tmp", "reste");
     SetFileAttributesA((sauvegarde + ".tmp").c_str(), FILE_ATTRIBUTE_READONLY);
     EXPECT_TRUE(CreerSauvegarde(liste, sauvegarde, operations));
-    EXPECT_TRUE(LireFichierEntier(sauvegarde) == contenu);
+    EXPECT_PRED_FORMAT2(difference_essai::MemesOctets, LireFichierEntier(sauvegarde), contenu);
     EXPECT_FALSE(FichierExiste(sauvegarde + ".tmp"));
 }
 
@@ -137,7 +138,7 @@ TEST(SauvegardeCheminLong, AucunFichierLaisse)
                 EXPECT_EQ(chemins_longs::Contenu(dossier).size(), 2u);
             } else {
                 EXPECT_FALSE(faite);
-                EXPECT_TRUE(chemins_longs::Contenu(dossier) == avant) << ouverture;
+                EXPECT_EQ(chemins_longs::Contenu(dossier), avant) << ouverture;
             }
         }
         chemins_longs::Vider(dossier);
