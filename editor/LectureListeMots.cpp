@@ -16,6 +16,25 @@ bool Absent(const std::string& chemin)
     return erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND;
 }
 
+// A hold that ends within half a second (another copy of the editor making sure, while it saves,
+// that no program holds the list; a backup or a scan passing over the file) is waited for.
+const int EssaisFichierTenu = 10;
+const DWORD AttenteFichierTenu = 50;  // ms between two tries
+
+// Whether another program holds the file without sharing its reading, or has locked it; false
+// when it opens now, or fails to open for another reason.
+bool Tenu(const std::string& chemin)
+{
+    HANDLE h = CreateFileA(chemin.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    const DWORD erreur = GetLastError();
+    return erreur == ERROR_SHARING_VIOLATION || erreur == ERROR_LOCK_VIOLATION;
+}
+
 // Bytes read from the file at a time.
 const size_t TailleBloc = 64 * 1024;
 
@@ -37,6 +56,15 @@ EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::strin
 {
     mots.clear();
     std::ifstream fichier(chemin, std::ios::in | std::ios::binary);
+    for (int essai = 1; !fichier.is_open() && essai < EssaisFichierTenu; ++essai) {
+        const bool tenu = Tenu(chemin);
+        if (tenu)
+            Sleep(AttenteFichierTenu);
+        fichier.clear();
+        fichier.open(chemin, std::ios::in | std::ios::binary);
+        if (!tenu)
+            break;
+    }
     if (!fichier.is_open())
         return Absent(chemin) ? EtatLectureListe::Absente : EtatLectureListe::Illisible;
     EtatLectureListe etat = EtatLectureListe::Lue;

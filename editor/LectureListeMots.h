@@ -18,5 +18,6 @@ enum class EtatLectureListe {
 
 // Words of a list file, read as LireFichierListeMots reads them (text mode, a line ends at LF,
 // a CR before it is dropped, a last line without line end is still a word). The words are
-// empty unless the list was read in full; reading stops at the first line past maxMots.
+// empty unless the list was read in full; reading stops at the first line past maxMots. A list
+// that another program holds without sharing its reading is waited for, half a second at most.
 EtatLectureListe LireListeMots(const std::string& chemin, std::vector<std::string>& mots, size_t maxMots);

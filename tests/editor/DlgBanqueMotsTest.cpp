@@ -1035,6 +1035,25 @@ TEST(LectureListe, MotsEtEtats)
     CloseHandle(tenu);
 }
 
+// A list held for a moment by another program that shares no reading (another copy of the
+// editor making sure, while it saves, that nothing holds it) is read once the hold ends.
+TEST(LectureListe, UneTenueBreveEstAttendue)
+{
+    RepertoireTemporaire rep;
+    const std::string chemin = rep.Fichier("l.dlm");
+    EcrireFichierEntier(chemin, "chat\r\n\xE9t\xE9\r\nzoo\r\n");
+    for (const DWORD partage : {DWORD(0), DWORD(FILE_SHARE_WRITE)}) {
+        SCOPED_TRACE(partage);
+        std::vector<std::string> mots;
+        {
+            essai_editeur::TenueFichier tenue(chemin, partage);
+            tenue.LibererApres(150);
+            EXPECT_EQ(LireListeMots(chemin, mots, 10), EtatLectureListe::Lue);
+        }
+        EXPECT_EQ(mots, (Mots{"chat", "\xE9t\xE9", "zoo"}));
+    }
+}
+
 
 // Memory that runs out while the list is being shown leaves the list empty, is reported with
 // message 132 naming the list, and the bank is never saved over; the dialog goes on.

@@ -165,9 +165,10 @@ TEST_F(EnregistrementProgramme, LesTroisFichiersNeQuittentJamaisLeurNom)
 }
 
 // A second copy of the program is asked to open the bank 0 to 2 ms before the first is told to
-// save it, 24 times: it always shows every word of the bank (or, when it opened the list at the
-// very moment the first copy made sure that no one held it, says it could not read it). A save
-// refused because the second copy held a file says so; the bank ends as the last save made it.
+// save it, 24 times: it always shows every word of the bank, without a message (when it opens the
+// list at the very moment the first copy makes sure that no one holds it, it waits for that). A
+// save refused because the second copy held a file says so; the bank ends as the last save made
+// it.
 TEST_F(EnregistrementProgramme, UneSecondeCopieNeTrouveJamaisLaBanqueVide)
 {
     ProgrammeVocabox a, b;
@@ -211,7 +212,7 @@ TEST_F(EnregistrementProgramme, UneSecondeCopieNeTrouveJamaisLaBanqueVide)
             ++refusees;
         }
         if (!messageB.empty()) {
-            EXPECT_EQ(messageB, Message132(Banque("grande") + ".dlm")) << mot;
+            ADD_FAILURE() << "the second copy said \"" << messageB << "\" on opening, save " << i;
             ++signalees;
         } else if (lignesB < MotsBanque) {
             ADD_FAILURE() << "the second copy showed " << lignesB << " words, no message, save " << i;
