@@ -60,10 +60,8 @@ bool RemplacementPossible(const std::string& chemin)
 // A file written in full has exactly the expected size: a short write (full disk) does not.
 bool TailleExacte(const std::string& chemin, unsigned long long attendue)
 {
-    WIN32_FILE_ATTRIBUTE_DATA d;
-    if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d))
-        return false;
-    return ((static_cast<unsigned long long>(d.nFileSizeHigh) << 32) | d.nFileSizeLow) == attendue;
+    unsigned long long taille = 0;
+    return TailleFichier(chemin, taille) && taille == attendue;
 }
 
 // The alphabet of the list file written from these words, as ExtraireAlphabetFichier reads it back

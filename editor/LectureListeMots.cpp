@@ -6,6 +6,8 @@
 #include <fstream>
 #include <new>
 
+#include "editor/FichierTenu.h"
+
 namespace {
 
 bool Absent(const std::string& chemin)
@@ -31,8 +33,7 @@ bool Tenu(const std::string& chemin)
         CloseHandle(h);
         return false;
     }
-    const DWORD erreur = GetLastError();
-    return erreur == ERROR_SHARING_VIOLATION || erreur == ERROR_LOCK_VIOLATION;
+    return ErreurFichierTenu(GetLastError());
 }
 
 // Bytes read from the file at a time.

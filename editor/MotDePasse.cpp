@@ -8,6 +8,7 @@
 #include <new>
 #include <streambuf>
 
+#include "editor/FichierTenu.h"
 #include "settings/ParametresRegistre.h"
 #include "settings/Utilitaires.h"
 
@@ -31,11 +32,6 @@ enum class EtatFichier {
     Illisible,  // there, but it does not open or read (a folder of that name, access denied, ...)
 };
 
-bool EstTenu(DWORD erreur)
-{
-    return erreur == ERROR_SHARING_VIOLATION || erreur == ERROR_LOCK_VIOLATION;
-}
-
 // The file's bytes, as far as a ChaineBinaire can reach (its count and its longest text): the
 // reader looks at nothing further.
 EtatFichier LireOctets(const std::string& chemin, std::string& octets)
@@ -48,7 +44,7 @@ EtatFichier LireOctets(const std::string& chemin, std::string& octets)
         const DWORD erreur = GetLastError();
         if (erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND)
             return EtatFichier::Absent;
-        return EstTenu(erreur) ? EtatFichier::Tenu : EtatFichier::Illisible;
+        return ErreurFichierTenu(erreur) ? EtatFichier::Tenu : EtatFichier::Illisible;
     }
     EtatFichier etat = EtatFichier::Lu;
     const size_t maximum = 4 + LongueurMaxChaineBinaire;
@@ -58,7 +54,7 @@ EtatFichier LireOctets(const std::string& chemin, std::string& octets)
             DWORD lus = 0;
             const DWORD voulus = static_cast<DWORD>(std::min(sizeof bloc, maximum - octets.size()));
             if (!ReadFile(fichier, bloc, voulus, &lus, nullptr)) {
-                etat = EstTenu(GetLastError()) ? EtatFichier::Tenu : EtatFichier::Illisible;
+                etat = ErreurFichierTenu(GetLastError()) ? EtatFichier::Tenu : EtatFichier::Illisible;
                 break;
             }
             if (lus == 0)

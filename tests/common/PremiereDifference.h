@@ -12,15 +12,22 @@
 
 namespace difference_essai {
 
+// The index of the first element at which the two sequences differ (the shorter one's size when
+// one begins the other).
+template <typename Suite>
+size_t PremiereDifference(const Suite& a, const Suite& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    return static_cast<size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin()).first -
+                               a.begin());
+}
+
 inline ::testing::AssertionResult MemesOctets(const char* expressionA, const char* expressionB, const std::string& a,
                                               const std::string& b)
 {
     if (a == b)
         return ::testing::AssertionSuccess();
-    const size_t n = std::min(a.size(), b.size());
-    size_t i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
+    const size_t i = PremiereDifference(a, b);
     const size_t debut = i < 8 ? 0 : i - 8;
     auto extrait = [&](const std::string& s) {
         return debut >= s.size() ? std::string("(end)") : ::testing::PrintToString(s.substr(debut, 24));
@@ -35,10 +42,7 @@ inline ::testing::AssertionResult MemesLignes(const char* expressionA, const cha
 {
     if (a == b)
         return ::testing::AssertionSuccess();
-    const size_t n = std::min(a.size(), b.size());
-    size_t i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
+    const size_t i = PremiereDifference(a, b);
     auto ligne = [i](const std::vector<std::string>& l) {
         return i < l.size() ? ::testing::PrintToString(l[i]) : std::string("(none)");
     };

@@ -25,6 +25,8 @@ using difference_essai::MemesLignes;
 using difference_essai::MemesOctets;
 using essai_editeur::InstallationEssai;
 using essai_editeur::ListeDlm;
+using essai_editeur::Message132;
+using essai_editeur::Question131;
 using Mots = std::vector<std::string>;
 
 const char Legende[] = "Dactylune - Banque de mots";
@@ -91,8 +93,6 @@ protected:
     PiloteDialogue m_pilote;
     HWND m_dlg = nullptr;
 };
-
-const char Question131[] = "D\xE9sirez-vous enregistrer vos modifications ?";
 
 TEST_F(BanqueMots, OuvertureSauvegardeLaListeStandardUneFois)
 {
@@ -361,10 +361,7 @@ TEST_F(BanqueMots, ListeDeLignesVidesSignale132AvecLeDlmEtGardeLaBanque)
         },
     });
     ASSERT_EQ(m_pilote.Boites().size(), 3u);
-    VerifierBoite(2,
-                  "L'application ne peut cr\xE9" "er le fichier " + Banque("anglais") +
-                      ".dlm. Les modifications ne seront pas enregistr\xE9" "es.",
-                  MB_OK | MB_ICONHAND);
+    VerifierBoite(2, Message132(Banque("anglais") + ".dlm"), MB_OK | MB_ICONHAND);
     EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dlm"), ListeDlm({"", "", "x"}));
     EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dal"), "ancien alphabet");
     EXPECT_EQ(LireFichierEntier(Banque("anglais") + ".dim"), "ancien index");
@@ -473,11 +470,6 @@ TEST_F(BanqueMots, MotQueLaListeNePeutGarderRefuseComme130)
 }  // namespace
 
 namespace {
-
-std::string Message132(const std::string& chemin)
-{
-    return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
-}
 
 // A word list that the dialog cannot show whole when it opens (held by another program, cut by
 // its text reading at a Ctrl-Z or a NUL, too long to be shown) comes up empty and is reported

@@ -21,16 +21,12 @@
 namespace {
 
 using namespace essai_programme;
+using essai_editeur::Message132;
+using essai_editeur::Question131;
 using Mots = std::vector<std::string>;
 
 const char* const Extensions[] = {".dlm", ".dal", ".dim"};
-const char Question131[] = "D\xE9sirez-vous enregistrer vos modifications ?";
 const size_t MotsBanque = 5000;
-
-std::string Message132(const std::string& chemin)
-{
-    return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
-}
 
 // The window of that kind other than `sauf`, looked for every few milliseconds for at most 60 s.
 HWND AttendreVite(const ProgrammeVocabox& programme, Fenetre quoi, HWND sauf = nullptr)

@@ -29,6 +29,15 @@ inline void EcrireTexte(const std::string& nom, const std::string& texte)
     RegCloseKey(cle);
 }
 
+// The word-bank dialog's question on closing after a change (string 131).
+const char Question131[] = "D\xE9sirez-vous enregistrer vos modifications ?";
+
+// The word-bank dialog's message for a file that cannot be saved (string 132 naming the file).
+inline std::string Message132(const std::string& chemin)
+{
+    return "L'application ne peut cr\xE9" "er le fichier " + chemin + ". Les modifications ne seront pas enregistr\xE9" "es.";
+}
+
 // Word list bytes as the editor writes them: CR LF after every word.
 inline std::string ListeDlm(const std::vector<std::string>& mots)
 {
